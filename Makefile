@@ -1,0 +1,22 @@
+# The two set-up commands of KovaConf. Both install what is missing, configure and build.
+PRESET ?= default
+BUILD_DIR := build/$(PRESET)
+JOBS ?= $(shell nproc)
+
+.PHONY: run test deps build clean
+
+run: build
+	./scripts/run-demo.sh $(BUILD_DIR)
+
+test: build
+	QT_QPA_PLATFORM=offscreen ctest --preset $(PRESET) -j $(JOBS)
+
+build: deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+
+deps:
+	./scripts/install-deps.sh
+
+clean:
+	rm -rf build

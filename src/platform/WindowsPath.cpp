@@ -1,0 +1,123 @@
+#include "WindowsPath.h"
+
+#include "Prefix.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace kovaconf::platform {
+
+namespace {
+
+bool isSeparator(QChar c)
+{
+    return c == QLatin1Char('\\') || c == QLatin1Char('/');
+}
+
+bool isDriveSpec(const QString& path)
+{
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter()
+           && path.at(0).unicode() < 128;
+}
+
+// Splits on both separators, drops empty and "." components and applies "..".
+QStringList normalisedComponents(QStringView rest)
+{
+    QStringList components;
+    for (const QStringView part : rest.split(u'\\')) {
+        for (const QStringView piece : part.split(u'/')) {
+            if (piece.isEmpty() || piece == u".")
+                continue;
+            if (piece == u"..") {
+                if (!components.isEmpty())
+                    components.removeLast();
+                continue;
+            }
+            components.append(piece.toString());
+        }
+    }
+    return components;
+}
+
+// The entry of `directory` named `name` without regard to case. An exact match wins;
+// an intermediate component prefers a directory, as only a directory can be walked through.
+QString matchComponent(const QString& directory, const QString& name, bool mustBeDirectory)
+{
+    const QFileInfo exact(directory + QLatin1Char('/') + name);
+    if (exact.exists() && (!mustBeDirectory || exact.isDir()))
+        return name;
+
+    QDir dir(directory);
+    dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    dir.setSorting(QDir::Name);
+    QString fallback;
+    for (const QFileInfo& entry : dir.entryInfoList()) {
+        if (entry.fileName().compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        if (!mustBeDirectory || entry.isDir())
+            return entry.fileName();
+        if (fallback.isEmpty())
+            fallback = entry.fileName();
+    }
+    if (exact.exists())
+        return name;
+    return fallback.isEmpty() ? name : fallback;
+}
+
+QString resolveUnder(const QString& base, const QStringList& components)
+{
+    QString current = base;
+    bool existing = QFileInfo(base).isDir();
+    for (qsizetype i = 0; i < components.size(); ++i) {
+        const bool last = i == components.size() - 1;
+        QString name = components.at(i);
+        if (existing) {
+            name = matchComponent(current, name, !last);
+            existing = QFileInfo(current + QLatin1Char('/') + name).isDir();
+        }
+        current += QLatin1Char('/') + name;
+    }
+    return current;
+}
+
+} // namespace
+
+QString driveRoot(QChar driveLetter)
+{
+    return Prefix::filePath(QStringLiteral("drive_") + driveLetter.toLower());
+}
+
+QString toNativePath(const QString& windowsPath)
+{
+    if (windowsPath.isEmpty())
+        return {};
+
+    if (windowsPath.startsWith(QLatin1Char('/')) && !windowsPath.startsWith(QLatin1String("//")))
+        return windowsPath;
+
+    if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) && isSeparator(windowsPath.at(1))) {
+        // The server and the share form a root that ".." cannot leave.
+        QString rest = windowsPath.mid(2);
+        rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        const QStringList rawParts = rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+        const QStringList components
+            = rawParts.mid(0, 2) + normalisedComponents(rawParts.mid(2).join(QLatin1Char('\\')));
+        const QString base = Prefix::filePath(QStringLiteral("unc"));
+        return resolveUnder(base, components);
+    }
+
+    if (isDriveSpec(windowsPath))
+        return resolveUnder(driveRoot(windowsPath.at(0)),
+                            normalisedComponents(QStringView(windowsPath).mid(2)));
+
+    if (isSeparator(windowsPath.at(0)))
+        return resolveUnder(driveRoot(QLatin1Char('c')), normalisedComponents(windowsPath));
+
+    const QStringList components = normalisedComponents(windowsPath);
+    if (components.isEmpty())
+        return QStringLiteral(".");
+    return resolveUnder(QDir::currentPath(), components).mid(QDir::currentPath().size() + 1);
+}
+
+} // namespace kovaconf::platform
