@@ -1,0 +1,21 @@
+// The INI profile layer: the Windows profile functions (GetPrivateProfileStringA,
+// WritePrivateProfileStringA) on a file named by a path (Windows-shaped or native).
+#pragma once
+
+#include <QString>
+
+namespace kovaconf::config {
+
+// Reads `key` of `section`. Fills `returned` with at most bufferSize - 1 characters of
+// the value (or of `defaultValue` when the key is missing) and returns how many it
+// delivered.
+int getPrivateProfileString(const QString& section, const QString& key,
+                            const QString& defaultValue, QString& returned, int bufferSize,
+                            const QString& filePath);
+
+// Writes `value` under `key` of `section`; a null key removes the section, a null value
+// removes the key. Returns false on failure, with the reason in `error` when given.
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& filePath, QString* error = nullptr);
+
+} // namespace kovaconf::config
