@@ -8,8 +8,7 @@ namespace kovaconf::dialog {
 
 frmConfigura::frmConfigura(QWidget* parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::frmConfigura>())
-{
+    , ui(std::make_unique<Ui::frmConfigura>()) {
     ui->setupUi(this);
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmConfigura::cmdOk_Click);
     connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmConfigura::cmdAnnulla_Click);
@@ -17,25 +16,21 @@ frmConfigura::frmConfigura(QWidget* parent)
 
 frmConfigura::~frmConfigura() = default;
 
-void frmConfigura::mostraModale(bool modoTM)
-{
+void frmConfigura::mostraModale(bool modoTM) {
     m_modoTM = modoTM;
     Form_Load();
     exec();
 }
 
-void frmConfigura::Form_Load()
-{
+void frmConfigura::Form_Load() {
     ui->SSTab1->setCurrentIndex(0);
 }
 
-void frmConfigura::cmdOk_Click()
-{
+void frmConfigura::cmdOk_Click() {
     accept();
 }
 
-void frmConfigura::cmdAnnulla_Click()
-{
+void frmConfigura::cmdAnnulla_Click() {
     reject();
 }
 
