@@ -6,8 +6,9 @@
 
 #include <QByteArray>
 #include <QString>
-
+#include <QStringList>
 #include <cstdint>
+#include <optional>
 
 namespace kovaconf::platform::registry {
 
@@ -32,6 +33,7 @@ inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
 inline constexpr long ERROR_NO_MORE_ITEMS = 259;
 inline constexpr long ERROR_CANTWRITE = 1013;
+inline constexpr long ERROR_KEY_DELETED = 1018;
 
 // Access rights (accepted and otherwise ignored by the stand-in).
 inline constexpr std::uint32_t KEY_QUERY_VALUE = 0x0001;
@@ -56,25 +58,39 @@ long regEnumKey(HKEY key, std::uint32_t index, QString* name);
 
 // The type and bytes of a value; an empty name is the key's default value.
 // With `maxBytes` >= 0 a value longer than that is refused with ERROR_MORE_DATA
-// (its type and byte count are still reported in `value`, its data left empty).
+// (its type is still reported in `value`, its data left empty).
 long regQueryValueEx(HKEY key, const QString& valueName, RegistryValue* value,
                      qsizetype maxBytes = -1);
 
+// The type and byte count of a value without its data (RegQueryValueExA without a buffer).
+long regQueryValueInfo(HKEY key, const QString& valueName, std::uint32_t* type,
+                       std::uint32_t* byteCount);
+
+// Writes take effect in the file at once (ERROR_CANTWRITE when it cannot be replaced;
+// the registry then stays as the file has it). Names that the file cannot hold (line ends,
+// characters outside Windows-1252, a "\" or more than 255 characters in a key name) are
+// refused with ERROR_INVALID_PARAMETER.
 long regSetValueEx(HKEY key, const QString& valueName, const RegistryValue& value);
 long regDeleteValue(HKEY key, const QString& valueName);
 
-// Deletes a subkey with everything below it.
+// Deletes a subkey with everything below it; an empty subKey empties the key itself.
 long regDeleteTree(HKEY key, const QString& subKey);
 
+// Every handle but HKEY_LOCAL_MACHINE is invalid after its close.
 long regCloseKey(HKEY key);
 
-// Encoders of the value types the component reads and writes.
+// Encoders of the value types the component reads and writes. Text becomes Windows-1252
+// with "?" for a character that has no byte there, as the ANSI conversion of Windows does.
 RegistryValue stringValue(const QString& text, std::uint32_t type = REG_SZ);
 RegistryValue multiStringValue(const QStringList& texts);
 RegistryValue dwordValue(std::uint32_t number);
 RegistryValue binaryValue(const QByteArray& bytes);
 
-// The text of a REG_SZ / REG_EXPAND_SZ value, up to its first zero.
+// The text of a REG_SZ / REG_EXPAND_SZ value (the first string of a REG_MULTI_SZ), up to
+// its first zero; the empty text for other types.
 QString valueText(const RegistryValue& value);
+
+// The number of a REG_DWORD value of four bytes.
+std::optional<std::uint32_t> valueNumber(const RegistryValue& value);
 
 } // namespace kovaconf::platform::registry

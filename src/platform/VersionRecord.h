@@ -39,7 +39,8 @@ struct OsVersionInfoEx {
 bool getVersionEx(OsVersionInfoEx* info);
 
 // VerSetConditionMask / VerifyVersionInfoA, for the checks the component makes
-// (the suite mask with VER_AND, the version numbers, the product type).
+// (the suite mask with VER_AND or VER_OR, the version numbers, the product type). Each
+// requested field is compared on its own; a field without a condition fails the check.
 std::uint64_t verSetConditionMask(std::uint64_t conditionMask, std::uint32_t typeMask,
                                   std::uint8_t condition);
 bool verifyVersionInfo(const OsVersionInfoEx& info, std::uint32_t typeMask,

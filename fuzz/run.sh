@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Builds one fuzz target with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (the
+# "fuzz" preset) and runs it for SECONDS on its corpus, seeded from fuzz/seeds/TARGET.
+# Findings go to fuzz/artifacts/; the final statistics (executions, crashes) to the terminal.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+  echo "usage: fuzz/run.sh TARGET [SECONDS]" >&2
+  exit 2
+fi
+target=$1
+seconds=${2:-600}
+root=$(cd "$(dirname "$0")/.." && pwd)
+cd "$root"
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target "fuzz_$target"
+
+corpus=fuzz/corpus-$target
+mkdir -p "$corpus" fuzz/artifacts
+seeds=()
+if [ -d "fuzz/seeds/$target" ]; then
+  seeds=("fuzz/seeds/$target/")
+fi
+
+exec "build/fuzz/fuzz/fuzz_$target" \
+  -max_total_time="$seconds" \
+  -max_len=65536 \
+  -timeout=10 \
+  -rss_limit_mb=2048 \
+  -print_final_stats=1 \
+  -artifact_prefix="fuzz/artifacts/$target-" \
+  "$corpus" "${seeds[@]}"
