@@ -1,0 +1,163 @@
+#include "IniDocument.h"
+
+#include <QStringDecoder>
+
+namespace kovaconf::config {
+
+namespace {
+
+bool isBlank(char16_t c) {
+    return c == u' ' || c == u'\t';
+}
+
+// One matching outer pair of double or single quotes is not part of the value.
+QString unquoted(QStringView value) {
+    if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
+        value.back() == value.front())
+        return value.sliced(1, value.size() - 2).toString();
+    return value.toString();
+}
+
+} // namespace
+
+QStringView trimBlanks(QStringView text) {
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && isBlank(text.at(first).unicode()))
+        ++first;
+    while (last > first && isBlank(text.at(last - 1).unicode()))
+        --last;
+    return text.sliced(first, last - first);
+}
+
+IniDocument::IniDocument(const QByteArray& bytes)
+    : m_bytes(bytes)
+    , m_encoding(IniEncoding::detect(bytes)) {}
+
+IniDocument IniDocument::parse(const QByteArray& bytes) {
+    IniDocument document(bytes);
+    document.splitLines();
+    document.classifyLines();
+    return document;
+}
+
+QString IniDocument::nameKey(const QString& name) {
+    return trimBlanks(name).toString().toCaseFolded();
+}
+
+const IniDocument::Section* IniDocument::findSection(const QString& name) const {
+    const auto found = m_firstSection.constFind(nameKey(name));
+    return found == m_firstSection.cend() ? nullptr : &m_sections[static_cast<size_t>(*found)];
+}
+
+std::optional<QString> IniDocument::value(const QString& section, const QString& key) const {
+    if (section.isNull() || key.isNull())
+        return std::nullopt;
+    const Section* found = findSection(section);
+    if (!found)
+        return std::nullopt;
+    const auto line = found->firstKeyLine.constFind(nameKey(key));
+    if (line == found->firstKeyLine.cend())
+        return std::nullopt;
+    return m_lines[static_cast<size_t>(*line)].value;
+}
+
+char16_t IniDocument::unitAt(qsizetype offset) const {
+    const auto low = static_cast<unsigned char>(m_bytes.at(offset));
+    if (m_encoding.unitSize() == 1)
+        return low;
+    const auto high = static_cast<unsigned char>(m_bytes.at(offset + 1));
+    return static_cast<char16_t>(low | (high << 8));
+}
+
+void IniDocument::splitLines() {
+    const qsizetype unit = m_encoding.unitSize();
+    const qsizetype size = m_bytes.size();
+    qsizetype position = m_encoding.byteOrderMarkSize();
+    qsizetype lineBegin = position;
+    while (position + unit <= size) {
+        const char16_t c = unitAt(position);
+        if (c != u'\r' && c != u'\n') {
+            position += unit;
+            continue;
+        }
+        const qsizetype contentEnd = position;
+        position += unit;
+        if (c == u'\r' && position + unit <= size && unitAt(position) == u'\n')
+            position += unit;
+        m_lines.push_back(Line{lineBegin, contentEnd, position, LineKind::Other, {}, {}});
+        lineBegin = position;
+    }
+    if (lineBegin < size)
+        m_lines.push_back(Line{lineBegin, size, size, LineKind::Other, {}, {}});
+}
+
+void IniDocument::classifyLines() {
+    const qsizetype unit = m_encoding.unitSize();
+    QStringDecoder decoder = m_encoding.decoder();
+    const auto decode = [&](qsizetype from, qsizetype to) -> QString {
+        return decoder.decode(QByteArrayView(m_bytes).sliced(from, to - from));
+    };
+    const auto closeSection = [&](qsizetype lineIndex) {
+        if (!m_sections.empty())
+            m_sections.back().endLine = lineIndex;
+    };
+
+    for (qsizetype index = 0; index < static_cast<qsizetype>(m_lines.size()); ++index) {
+        Line& line = m_lines[static_cast<size_t>(index)];
+        // A trailing odd byte of a UTF-16 file is kept but never read as a unit.
+        const qsizetype end = line.begin + (line.contentEnd - line.begin) / unit * unit;
+        qsizetype first = line.begin;
+        while (first < end && isBlank(unitAt(first)))
+            first += unit;
+        if (first == end) {
+            line.kind = LineKind::Blank;
+            continue;
+        }
+        const char16_t lead = unitAt(first);
+        if (lead == u';') {
+            line.kind = LineKind::Comment;
+            continue;
+        }
+        if (lead == u'[') {
+            qsizetype close = end - unit;
+            while (close > first && unitAt(close) != u']')
+                close -= unit;
+            if (close > first) {
+                line.kind = LineKind::Section;
+                closeSection(index);
+                addSection(trimBlanks(decode(first + unit, close)).toString(), index);
+            }
+            continue;
+        }
+        if (m_sections.empty())
+            continue;
+        qsizetype equals = first;
+        while (equals < end && unitAt(equals) != u'=')
+            equals += unit;
+        if (equals == end)
+            continue;
+        line.kind = LineKind::Key;
+        line.name = trimBlanks(decode(line.begin, equals)).toString();
+        line.value = unquoted(trimBlanks(decode(equals + unit, end)));
+        Section& section = m_sections.back();
+        section.lastKeyLine = index;
+        const QString key = nameKey(line.name);
+        if (!section.firstKeyLine.contains(key))
+            section.firstKeyLine.insert(key, index);
+    }
+}
+
+void IniDocument::addSection(const QString& name, qsizetype headerLine) {
+    const QString key = nameKey(name);
+    if (!m_firstSection.contains(key))
+        m_firstSection.insert(key, static_cast<qsizetype>(m_sections.size()));
+    Section section;
+    section.name = name;
+    section.headerLine = headerLine;
+    section.endLine = static_cast<qsizetype>(m_lines.size());
+    section.lastKeyLine = headerLine;
+    m_sections.push_back(std::move(section));
+}
+
+} // namespace kovaconf::config

@@ -1,0 +1,105 @@
+#include "IniFileCache.h"
+
+#include <QFile>
+#include <QMutexLocker>
+#include <sys/stat.h>
+
+namespace kovaconf::config {
+
+namespace {
+
+// Files larger than this are parsed on every access instead of being kept in memory.
+constexpr qint64 maximumCachedSize = 16 * 1024 * 1024;
+constexpr qsizetype maximumEntries = 16;
+
+} // namespace
+
+IniFileCache& IniFileCache::instance() {
+    static IniFileCache cache;
+    return cache;
+}
+
+IniFileCache::StatResult IniFileCache::stat(const QString& nativePath, Stamp& stamp) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(nativePath).constData(), &info) != 0)
+        return StatResult::Missing;
+    if (!S_ISREG(info.st_mode))
+        return StatResult::Other;
+    stamp.device = static_cast<quint64>(info.st_dev);
+    stamp.inode = static_cast<quint64>(info.st_ino);
+    stamp.seconds = static_cast<qint64>(info.st_mtim.tv_sec);
+    stamp.nanoseconds = static_cast<qint64>(info.st_mtim.tv_nsec);
+    stamp.size = static_cast<qint64>(info.st_size);
+    return StatResult::Regular;
+}
+
+IniFileCache::Result IniFileCache::load(const QString& nativePath) {
+    Stamp before;
+    switch (stat(nativePath, before)) {
+    case StatResult::Missing:
+        return {Status::Missing, nullptr};
+    case StatResult::Other:
+        return {Status::Unreadable, nullptr};
+    case StatResult::Regular:
+        break;
+    }
+    {
+        QMutexLocker lock(&m_mutex);
+        const auto found = m_entries.find(nativePath);
+        if (found != m_entries.end() && found->stamp == before) {
+            found->lastUse = ++m_useCounter;
+            return {Status::Loaded, found->document};
+        }
+    }
+
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {Status::Unreadable, nullptr};
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return {Status::Unreadable, nullptr};
+    file.close();
+
+    auto document = std::make_shared<const IniDocument>(IniDocument::parse(bytes));
+    Stamp after;
+    // A file that changed while it was read is used once but not kept.
+    if (stat(nativePath, after) == StatResult::Regular && after == before &&
+        after.size == bytes.size())
+        remember(nativePath, after, document);
+    return {Status::Loaded, document};
+}
+
+void IniFileCache::store(const QString& nativePath, const QByteArray& bytes) {
+    Stamp stamp;
+    if (stat(nativePath, stamp) != StatResult::Regular || stamp.size != bytes.size()) {
+        QMutexLocker lock(&m_mutex);
+        m_entries.remove(nativePath);
+        return;
+    }
+    remember(nativePath, stamp, std::make_shared<const IniDocument>(IniDocument::parse(bytes)));
+}
+
+void IniFileCache::clear() {
+    QMutexLocker lock(&m_mutex);
+    m_entries.clear();
+}
+
+void IniFileCache::remember(const QString& nativePath, const Stamp& stamp,
+                            std::shared_ptr<const IniDocument> document) {
+    QMutexLocker lock(&m_mutex);
+    if (stamp.size > maximumCachedSize) {
+        m_entries.remove(nativePath);
+        return;
+    }
+    if (!m_entries.contains(nativePath) && m_entries.size() >= maximumEntries) {
+        auto oldest = m_entries.begin();
+        for (auto entry = m_entries.begin(); entry != m_entries.end(); ++entry) {
+            if (entry->lastUse < oldest->lastUse)
+                oldest = entry;
+        }
+        m_entries.erase(oldest);
+    }
+    m_entries.insert(nativePath, Entry{stamp, std::move(document), ++m_useCounter});
+}
+
+} // namespace kovaconf::config

@@ -1,0 +1,59 @@
+// The per-process cache of parsed INI files. An entry is used only while the file has
+// the same identity (device and inode), modification stamp and size, so a file another
+// process changed or replaced is read again by the next access.
+#pragma once
+
+#include "IniDocument.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QString>
+#include <memory>
+
+namespace kovaconf::config {
+
+class IniFileCache {
+public:
+    enum class Status { Loaded, Missing, Unreadable };
+
+    struct Result {
+        Status status = Status::Missing;
+        std::shared_ptr<const IniDocument> document; // set when Loaded
+    };
+
+    static IniFileCache& instance();
+
+    // The parsed content of a native file path.
+    Result load(const QString& nativePath);
+
+    // Records the content just written to a file (the caller replaced it).
+    void store(const QString& nativePath, const QByteArray& bytes);
+
+    void clear();
+
+private:
+    struct Stamp {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 seconds = 0;
+        qint64 nanoseconds = 0;
+        qint64 size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Entry {
+        Stamp stamp;
+        std::shared_ptr<const IniDocument> document;
+        quint64 lastUse = 0;
+    };
+
+    enum class StatResult { Regular, Missing, Other };
+    static StatResult stat(const QString& nativePath, Stamp& stamp);
+    void remember(const QString& nativePath, const Stamp& stamp,
+                  std::shared_ptr<const IniDocument> document);
+
+    QMutex m_mutex;
+    QHash<QString, Entry> m_entries;
+    quint64 m_useCounter = 0;
+};
+
+} // namespace kovaconf::config

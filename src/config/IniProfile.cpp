@@ -1,0 +1,108 @@
+#include "IniProfile.h"
+
+#include "IniEditor.h"
+#include "IniFileCache.h"
+#include "platform/AtomicFile.h"
+#include "platform/WindowsPath.h"
+#include "platform/WindowsSystem.h"
+
+#include <QFileInfo>
+
+namespace kovaconf::config {
+
+namespace {
+
+bool isRelative(const QString& path) {
+    if (path.startsWith(QLatin1Char('\\')) || path.startsWith(QLatin1Char('/')))
+        return false;
+    return !(path.size() >= 2 && path.at(1) == QLatin1Char(':'));
+}
+
+// As Windows does, a name without a drive or a leading separator is a file of the
+// Windows directory.
+QString profilePath(const QString& filePath) {
+    if (filePath.isEmpty())
+        return {};
+    if (isRelative(filePath))
+        return platform::toNativePath(platform::windowsDirectory() + QLatin1Char('\\') + filePath);
+    return platform::toNativePath(filePath);
+}
+
+bool fail(QString* error, const QString& reason) {
+    if (error)
+        *error = reason;
+    return false;
+}
+
+// The characters a buffer of `bufferSize` receives: at most bufferSize - 1, never half
+// of a surrogate pair.
+QString deliveredPart(const QString& text, int bufferSize) {
+    if (text.size() < bufferSize)
+        return text;
+    qsizetype count = bufferSize - 1;
+    if (count > 0 && text.at(count - 1).isHighSurrogate())
+        --count;
+    return text.left(count);
+}
+
+IniEditor::Outcome edit(IniEditor& editor, const QString& section, const QString& key,
+                        const QString& value) {
+    if (key.isNull())
+        return editor.removeSection(section);
+    if (value.isNull())
+        return editor.removeKey(section, key);
+    return editor.setValue(section, key, value);
+}
+
+} // namespace
+
+int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                            QString& returned, int bufferSize, const QString& filePath) {
+    if (bufferSize <= 0) {
+        returned.clear();
+        return 0;
+    }
+    std::optional<QString> value;
+    const QString nativePath = profilePath(filePath);
+    if (!nativePath.isEmpty()) {
+        const IniFileCache::Result loaded = IniFileCache::instance().load(nativePath);
+        if (loaded.document)
+            value = loaded.document->value(section, key);
+    }
+    returned = deliveredPart(value.value_or(defaultValue), bufferSize);
+    return static_cast<int>(returned.size());
+}
+
+bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& filePath, QString* error) {
+    const QString nativePath = profilePath(filePath);
+    if (nativePath.isEmpty())
+        return fail(error, QStringLiteral("Manca il nome del file."));
+    if (section.isNull())
+        return fail(error, QStringLiteral("Manca il nome della sezione."));
+
+    const IniFileCache::Result loaded = IniFileCache::instance().load(nativePath);
+    if (loaded.status == IniFileCache::Status::Unreadable)
+        return fail(error, QStringLiteral("Impossibile leggere %1: il file non è stato modificato.")
+                               .arg(nativePath));
+    const bool deletion = key.isNull() || value.isNull();
+    if (loaded.status == IniFileCache::Status::Missing && deletion)
+        return true;
+
+    const IniDocument empty = IniDocument::parse(QByteArray());
+    IniEditor editor(loaded.document ? *loaded.document : empty);
+    switch (edit(editor, section, key, value)) {
+    case IniEditor::Outcome::Refused:
+        return fail(error, editor.refusal());
+    case IniEditor::Outcome::Unchanged:
+        return true;
+    case IniEditor::Outcome::Changed:
+        break;
+    }
+    if (!platform::replaceFileAtomically(nativePath, editor.result(), error))
+        return false;
+    IniFileCache::instance().store(nativePath, editor.result());
+    return true;
+}
+
+} // namespace kovaconf::config

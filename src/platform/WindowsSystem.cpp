@@ -1,0 +1,93 @@
+#include "WindowsSystem.h"
+
+#include "AtomicFile.h"
+#include "PrefixSettings.h"
+#include "WindowsPath.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <pwd.h>
+#include <unistd.h>
+#include <vector>
+
+namespace kovaconf::platform {
+
+namespace {
+
+// A directory fact of [windows], always Windows-shaped: "/" becomes "\".
+QString directoryFact(const QString& key, const QString& defaultValue) {
+    QString directory = PrefixSettings::value(QStringLiteral("windows/") + key, defaultValue);
+    if (directory.isEmpty())
+        directory = defaultValue;
+    directory.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    return directory;
+}
+
+bool booleanFact(const QString& key, bool defaultValue) {
+    const QString text =
+        PrefixSettings::value(QStringLiteral("windows/") + key, QString()).trimmed().toLower();
+    if (text == u"true" || text == u"1" || text == u"yes")
+        return true;
+    if (text == u"false" || text == u"0" || text == u"no")
+        return false;
+    return defaultValue;
+}
+
+QString operatingSystemUser() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return qEnvironmentVariable("USER");
+}
+
+} // namespace
+
+std::optional<QString> systemWindowsDirectory() {
+    if (!booleanFact(QStringLiteral("hasSystemWindowsDirectory"), true))
+        return std::nullopt;
+    return directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
+}
+
+QString windowsDirectory() {
+    const QString perUser = directoryFact(QStringLiteral("userWindowsDirectory"), QString());
+    if (!perUser.isEmpty())
+        return perUser;
+    return directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
+}
+
+QString systemDirectory() {
+    return directoryFact(QStringLiteral("systemDirectory"),
+                         QStringLiteral("C:\\WINDOWS\\SYSTEM32"));
+}
+
+QString userName() {
+    const QString fact = PrefixSettings::value(QStringLiteral("windows/userName"), QString());
+    return fact.isEmpty() ? operatingSystemUser() : fact;
+}
+
+QString environmentVariable(const char* name) {
+    return qEnvironmentVariable(name);
+}
+
+bool copyFile(const QString& from, const QString& to, bool failIfExists) {
+    const QString source = toNativePath(from);
+    const QString target = toNativePath(to);
+    if (source.isEmpty() || target.isEmpty() || !QFileInfo(source).isFile())
+        return false;
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isDir() || (failIfExists && targetInfo.exists()))
+        return false;
+
+    QFile input(source);
+    if (!input.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        return false;
+    return replaceFileAtomically(target, bytes, nullptr);
+}
+
+} // namespace kovaconf::platform
