@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include "ProgramCommands.h"
 #include "StatusCommand.h"
 
 namespace kovaconf::app {
@@ -8,6 +9,7 @@ std::span<const Command> commands()
 {
     static const Command table[] = {
         {"status", "status", false, runStatus},
+        {"version", "version FILE", false, runVersion},
     };
     return table;
 }

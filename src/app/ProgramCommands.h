@@ -1,0 +1,11 @@
+// `kovaconf version FILE` and `kovaconf which EXE`: the file version of a library and where
+// an installed program lives, as the dialog finds them.
+#pragma once
+
+#include <QStringList>
+
+namespace kovaconf::app {
+
+int runVersion(const QStringList& arguments);
+
+} // namespace kovaconf::app

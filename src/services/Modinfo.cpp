@@ -1,0 +1,52 @@
+#include "Modinfo.h"
+
+#include "PeVersionReader.h"
+#include "platform/WindowsPath.h"
+
+#include <QFile>
+
+namespace kovaconf::services {
+
+namespace {
+
+// Trim of the component's language: spaces only, from both ends.
+QString trimSpaces(const QString& text) {
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text.at(start) == u' ')
+        ++start;
+    while (end > start && text.at(end - 1) == u' ')
+        --end;
+    return text.sliced(start, end - start);
+}
+
+std::optional<FileVersion> fileVersionOf(const QString& nativePath) {
+    QFile file(nativePath);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+        return std::nullopt;
+    uchar* image = file.map(0, file.size());
+    if (!image)
+        return std::nullopt;
+    const std::optional<FileVersion> version =
+        readFileVersion(QByteArrayView(reinterpret_cast<const char*>(image), file.size()));
+    file.unmap(image);
+    return version;
+}
+
+} // namespace
+
+QString LeggeVersioneFile(const QString& filePath) {
+    const QString path = trimSpaces(filePath);
+    if (path.isEmpty())
+        return {};
+    const std::optional<FileVersion> version = fileVersionOf(platform::toNativePath(path));
+    if (!version)
+        return {};
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg((*version)[0])
+        .arg((*version)[1])
+        .arg((*version)[2])
+        .arg((*version)[3]);
+}
+
+} // namespace kovaconf::services

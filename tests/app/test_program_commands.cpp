@@ -1,0 +1,53 @@
+// `kovaconf version` and `kovaconf which`, run as the program on a temporary prefix.
+#include "TempPrefix.h"
+
+#include <QFile>
+#include <QProcess>
+#include <gmock/gmock.h>
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ProgramRun runProgram(const kovaconf::testing::TempPrefix& prefix, const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral(KOVACONF_PROGRAM),
+                  QStringList{QStringLiteral("--prefix"), prefix.root()} + arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+class ProgramCommands : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFile library(QStringLiteral(KOVACONF_FIXTURES_DIR "/pe/parts64.dll"));
+        ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+        prefix.writeFile(QStringLiteral("drive_c/Programmi/Parti 1/parts64.dll"),
+                         library.readAll());
+    }
+
+    kovaconf::testing::TempPrefix prefix;
+};
+
+TEST_F(ProgramCommands, VersionPrintsTheFileVersionOrAnEmptyLine) {
+    const struct {
+        QString file;
+        QByteArray out;
+    } cases[] = {
+        {QStringLiteral(" C:\\programmi\\parti 1\\PARTS64.DLL "), "1.40000.3.65535\n"},
+        {prefix.path(QStringLiteral("drive_c/Programmi/Parti 1/parts64.dll")), "1.40000.3.65535\n"},
+        {QStringLiteral("C:\\Programmi\\missing.dll"), "\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(prefix, {QStringLiteral("version"), c.file});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out) << c.file.toStdString();
+    }
+    EXPECT_EQ(runProgram(prefix, {QStringLiteral("version")}).exitCode, 2);
+}
+
+} // namespace
