@@ -1,7 +1,7 @@
 #include "Command.h"
-
 #include "IniCommand.h"
 #include "ProgramCommands.h"
+#include "ShowCommand.h"
 #include "StatusCommand.h"
 
 namespace kovaconf::app {
@@ -11,6 +11,7 @@ std::span<const Command> commands() {
         {"status", "status", false, runStatus},
         {"version", "version FILE", false, runVersion},
         {"ini", "ini get|set|delete SEZIONE [CHIAVE [VALORE]]", false, runIni},
+        {"show", "show [--tm]", true, runShow},
     };
     return table;
 }

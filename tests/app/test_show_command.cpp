@@ -1,0 +1,115 @@
+// `kovaconf show`: its options, the host's report of a failing call and the real library
+// loaded with dlopen inside a host that has its own QApplication.
+#include "FakeDialog.h"
+#include "ModalCloser.h"
+#include "app/ShowCommand.h"
+#include "control/ClassFactory.h"
+#include "control/ErrorBoundary.h"
+#include "control/FrmConfiguraDialog.h"
+#include "control/ServerLifetime.h"
+
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace kovaconf::app {
+namespace {
+
+struct OptionsCase {
+    QStringList arguments;
+    bool valid;
+    bool modoTM;
+};
+
+TEST(ShowOptions, ParsesTheModeAndRejectsWhatItDoesNotKnow) {
+    const OptionsCase cases[] = {
+        {{}, true, false},
+        {{QStringLiteral("--tm")}, true, true},
+        {{QStringLiteral("--tm"), QStringLiteral("--tm")}, true, true},
+        {{QStringLiteral("--TM")}, false, false},
+        {{QStringLiteral("tm")}, false, false},
+        {{QStringLiteral("--tm"), QStringLiteral("--finestra")}, false, false},
+    };
+    for (const OptionsCase& c : cases) {
+        QString error;
+        const std::optional<ShowOptions> options = parseShowOptions(c.arguments, &error);
+        ASSERT_EQ(options.has_value(), c.valid) << c.arguments.join(u' ').toStdString();
+        if (options)
+            EXPECT_EQ(options->modoTM, c.modoTM);
+        else
+            EXPECT_TRUE(error.contains(c.arguments.last())) << error.toStdString();
+    }
+}
+
+// The control linked into this test, reached through the same entry points as the library's.
+ServerEntryPoints inProcessServer() {
+    ServerEntryPoints server;
+    server.getClassObject = control::getClassObject;
+    server.canUnloadNow = [] {
+        return control::lifetime::canUnload() ? control::S_OK : control::S_FALSE;
+    };
+    server.lastError = control::lastErrorText;
+    return server;
+}
+
+class ShowThrough : public ::testing::Test {
+protected:
+    void SetUp() override { testing::useFakeDialogs(log); }
+    void TearDown() override {
+        control::ModuleState::setDialogFactory(control::createFrmConfigura);
+    }
+
+    testing::FakeDialogLog log;
+};
+
+TEST_F(ShowThrough, AFailingLoadIsPrintedWithItsTextAndFailsTheCommand) {
+    const QString text = QStringLiteral("Il file FEDRALKP.MDB non è un database valido.");
+    log.loadFailure = std::make_pair(3044, text);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(showThrough(inProcessServer(), ShowOptions{true}), 1);
+    EXPECT_EQ(QString::fromStdString(::testing::internal::GetCapturedStderr()),
+              text + QLatin1Char('\n'));
+}
+
+TEST_F(ShowThrough, AClosedDialogEndsTheCommandSuccessfully) {
+    EXPECT_EQ(showThrough(inProcessServer(), ShowOptions{true}), 0);
+    ASSERT_EQ(log.showings.size(), 1u);
+    EXPECT_TRUE(log.showings[0].second);
+}
+
+class RunShow : public ::testing::Test {
+protected:
+    void TearDown() override { qunsetenv("KOVACONF_LIBRARY"); }
+};
+
+TEST_F(RunShow, OpensTheDialogOfTheBuiltLibrary) {
+    const testing::ModalCloser closer;
+    EXPECT_EQ(runShow({QStringLiteral("--tm")}), 0);
+    ASSERT_EQ(closer.closedDialogs().size(), 1u);
+    EXPECT_EQ(closer.closedDialogs()[0]->objectName(), QStringLiteral("frmConfigura"));
+}
+
+TEST_F(RunShow, AMissingLibraryIsReportedAndFailsTheCommand) {
+    qputenv("KOVACONF_LIBRARY", "/nonexistent/libKovaConf.so");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runShow({}), 1);
+    const std::string output = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(output.find("Impossibile caricare la libreria del controllo"), std::string::npos);
+    EXPECT_NE(output.find("/nonexistent/libKovaConf.so"), std::string::npos);
+}
+
+TEST_F(RunShow, ALibraryWithoutTheEntryPointsIsRefused) {
+    qputenv("KOVACONF_LIBRARY", "libQt6Core.so.6");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runShow({}), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("DllGetClassObject"),
+              std::string::npos);
+}
+
+TEST_F(RunShow, AnUnknownOptionIsAUsageError) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runShow({QStringLiteral("--schermo")}), 2);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find("--schermo"), std::string::npos);
+}
+
+} // namespace
+} // namespace kovaconf::app
