@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "IniCommand.h"
 #include "ProgramCommands.h"
+#include "RegisterCommand.h"
 #include "ShowCommand.h"
 #include "StatusCommand.h"
 
@@ -12,6 +13,8 @@ std::span<const Command> commands() {
         {"version", "version FILE", false, runVersion},
         {"ini", "ini get|set|delete SEZIONE [CHIAVE [VALORE]]", false, runIni},
         {"show", "show [--tm]", true, runShow},
+        {"register", "register", false, runRegister},
+        {"unregister", "unregister", false, runUnregister},
     };
     return table;
 }

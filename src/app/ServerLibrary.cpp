@@ -44,6 +44,10 @@ ServerLibrary::ServerLibrary(const QString& path)
         reinterpret_cast<control::DllGetClassObjectFunction>(symbol("DllGetClassObject"));
     m_entryPoints.canUnloadNow =
         reinterpret_cast<control::DllCanUnloadNowFunction>(symbol("DllCanUnloadNow"));
+    m_entryPoints.registerServer =
+        reinterpret_cast<control::DllRegisterServerFunction>(symbol("DllRegisterServer"));
+    m_entryPoints.unregisterServer =
+        reinterpret_cast<control::DllUnregisterServerFunction>(symbol("DllUnregisterServer"));
     m_entryPoints.lastError =
         reinterpret_cast<control::KovaConfLastErrorFunction>(symbol("KovaConfLastError"));
 }

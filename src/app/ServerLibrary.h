@@ -11,6 +11,8 @@ namespace kovaconf::app {
 struct ServerEntryPoints {
     control::DllGetClassObjectFunction getClassObject = nullptr;
     control::DllCanUnloadNowFunction canUnloadNow = nullptr;
+    control::DllRegisterServerFunction registerServer = nullptr;
+    control::DllUnregisterServerFunction unregisterServer = nullptr;
     control::KovaConfLastErrorFunction lastError = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The entry points that libKovaConf.so exports; each hands over to the control.
 #include "control/ClassFactory.h"
 #include "control/ErrorBoundary.h"
+#include "control/Registration.h"
 #include "control/ServerExports.h"
 #include "control/ServerLifetime.h"
 
@@ -12,6 +13,14 @@ HRESULT DllGetClassObject(const CLSID* rclsid, const IID* riid, void** ppv) {
 
 HRESULT DllCanUnloadNow() {
     return lifetime::canUnload() ? S_OK : S_FALSE;
+}
+
+HRESULT DllRegisterServer() {
+    return callGuarded([] { registerServer(loadedLibraryPath()); });
+}
+
+HRESULT DllUnregisterServer() {
+    return callGuarded([] { unregisterServer(); });
 }
 
 const char* KovaConfLastError() {

@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(ServerAbi, OnlyTheRoutinesOfTheServerAreExported) {
+    EXPECT_NE(dlsym(library, "DllRegisterServer"), nullptr);
+    EXPECT_NE(dlsym(library, "DllUnregisterServer"), nullptr);
     EXPECT_EQ(dlsym(library, "_ZN8kovaconf7control14getClassObjectEPKNS0_4GUIDES3_PPv"), nullptr);
     EXPECT_EQ(dlsym(library, "_ZN8kovaconf8platform6Prefix4rootEv"), nullptr);
 }

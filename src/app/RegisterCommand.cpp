@@ -1,0 +1,60 @@
+#include "RegisterCommand.h"
+
+#include "ControlHost.h"
+#include "Terminal.h"
+#include "platform/KovaError.h"
+#include "platform/Prefix.h"
+
+namespace kovaconf::app {
+
+namespace {
+
+int report(const ServerEntryPoints& server, control::HRESULT result, const QString& success) {
+    if (control::succeeded(result)) {
+        printLine(success);
+        return 0;
+    }
+    const QString text = QString::fromUtf8(server.lastError());
+    printError(text.isEmpty() ? describeFailure(result) : text);
+    return 1;
+}
+
+int runWithLibrary(const QStringList& arguments, const QString& usage,
+                   int (*body)(const ServerEntryPoints&)) {
+    if (!arguments.isEmpty()) {
+        printError(QStringLiteral("Argomento sconosciuto: ") + arguments.first());
+        printError(usage);
+        return 2;
+    }
+    try {
+        const ServerLibrary library(serverLibraryPath());
+        return body(library.entryPoints());
+    } catch (const KovaError& failure) {
+        printError(failure.text());
+        return 1;
+    }
+}
+
+} // namespace
+
+int registerThrough(const ServerEntryPoints& server) {
+    return report(server, server.registerServer(),
+                  QStringLiteral("Controllo KovaConf.Configura registrato in ") +
+                      platform::Prefix::filePath(QStringLiteral("system.reg")));
+}
+
+int unregisterThrough(const ServerEntryPoints& server) {
+    return report(server, server.unregisterServer(),
+                  QStringLiteral("Registrazione del controllo KovaConf.Configura rimossa da ") +
+                      platform::Prefix::filePath(QStringLiteral("system.reg")));
+}
+
+int runRegister(const QStringList& arguments) {
+    return runWithLibrary(arguments, QStringLiteral("uso: kovaconf register"), registerThrough);
+}
+
+int runUnregister(const QStringList& arguments) {
+    return runWithLibrary(arguments, QStringLiteral("uso: kovaconf unregister"), unregisterThrough);
+}
+
+} // namespace kovaconf::app
