@@ -1,0 +1,46 @@
+// A host that destroys its QApplication while the control's dialog still exists: the dialog
+// goes first, and the next showing under a new application creates a new one.
+#include "ModalCloser.h"
+#include "control/ComPtr.h"
+#include "control/Guids.h"
+#include "control/ServerExports.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+#include <dlfcn.h>
+#include <gtest/gtest.h>
+
+namespace kovaconf::control {
+namespace {
+
+TEST(HostLifetime, TheDialogGoesBeforeTheHostsApplicationAndComesBackWithTheNextOne) {
+    void* library = dlopen(KOVACONF_TEST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    const auto getClassObject =
+        reinterpret_cast<DllGetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
+    ComPtr<IClassFactory> factory;
+    ASSERT_EQ(getClassObject(&CLSID_Configura, &IID_IClassFactory, factory.put()), S_OK);
+    ComPtr<_Configura> control;
+    ASSERT_EQ(factory->CreateInstance(nullptr, IID__Configura, control.put()), S_OK);
+
+    QPointer<QWidget> firstDialog;
+    for (int round = 0; round < 2; ++round) {
+        char name[] = "host";
+        char* argv[] = {name, nullptr};
+        int argc = 1;
+        QApplication application(argc, argv);
+        QPointer<QWidget> shown;
+        const testing::ModalCloser closer([&shown](QWidget* dialog) { shown = dialog; });
+
+        EXPECT_EQ(control->parametri(), S_OK);
+        ASSERT_FALSE(shown.isNull());
+        EXPECT_EQ(shown->objectName(), QStringLiteral("frmConfigura"));
+        if (round == 0)
+            firstDialog = shown;
+    }
+    EXPECT_TRUE(firstDialog.isNull());
+}
+
+} // namespace
+} // namespace kovaconf::control
