@@ -1,4 +1,6 @@
 #include "Command.h"
+
+#include "DemoCommand.h"
 #include "IniCommand.h"
 #include "ProgramCommands.h"
 #include "RegisterCommand.h"
@@ -15,6 +17,7 @@ std::span<const Command> commands() {
         {"show", "show [--tm]", true, runShow},
         {"register", "register", false, runRegister},
         {"unregister", "unregister", false, runUnregister},
+        {"demo", "demo DIR", false, runDemo},
     };
     return table;
 }
