@@ -1,0 +1,128 @@
+#include "TempPrefix.h"
+#include "app/DemoCommand.h"
+#include "app/demo/DemoPrefix.h"
+#include "dialog/database/DataControl.h"
+#include "dialog/database/ReferenceConnections.h"
+#include "dialog/database/ReferenceLists.h"
+#include "platform/KovaError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSettings>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using kovaconf::KovaError;
+namespace demo = kovaconf::app::demo;
+namespace database = kovaconf::database;
+
+namespace {
+
+QStringList listing(const QString& directory) {
+    QStringList entries;
+    QDirIterator it(directory, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        entries.append(it.next());
+    entries.sort();
+    return entries;
+}
+
+} // namespace
+
+TEST(Demo, QuaroIniIsWindows1252WithCrLfAndEverySection) {
+    kovaconf::testing::TempPrefix prefix;
+    demo::buildDemoPrefix(prefix.root());
+    const QByteArray bytes = prefix.readFile(QStringLiteral("drive_c/WINDOWS/QUARO.INI"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(bytes.count("\r\n"), bytes.count('\n'));
+    EXPECT_TRUE(bytes.contains("Ferr\xE8"));
+    QStringDecoder decoder(QStringDecoder::Latin1);
+    const QString text = decoder(bytes);
+    for (const char* section : {"[Pathnames]", "[STAMPA]", "[TUTTOMODELLI]", "[Licenza]",
+                                "[cameracommercio]", "[Pagamento]", "[Wizard]", "[QUARO]",
+                                "[Componenti]", "[Applicativi]", "[Firma]", "[Export]"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(section))) << section;
+    for (const char* line : {"Componente1.Name=QUARO", "Componente2.Name=PCL2PDF",
+                             "DatabaseAnagrafico=C:\\QUARO\\DATI\\\r\n",
+                             "DatabaseComuni=C:\\QUARO\\TUTTOMODELLI\\TABELLE\\\r\n"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line;
+}
+
+TEST(Demo, DatabasesOfBothModesOpenWithTheReferenceRows) {
+    kovaconf::testing::TempPrefix prefix;
+    demo::buildDemoPrefix(prefix.root());
+    for (const database::DatabaseDirectories& directories :
+         {demo::normalDatabaseDirectories(), demo::tuttoModelliDatabaseDirectories()}) {
+        database::ReferenceConnections connections;
+        ASSERT_NO_THROW(connections.open(directories)) << directories.comuni.toStdString();
+        EXPECT_EQ(database::readProvinceItems(connections.cnCom()).size(), 108);
+        EXPECT_EQ(database::readStampDutyItems(connections.cnCom()).size(), 4);
+        EXPECT_EQ(database::readImportSourceItems(connections.cnPra()).size(), 5);
+        EXPECT_EQ(database::readAuthorisationChoices(connections.cnPra()).size(), 5);
+        database::DataControl comuni;
+        comuni.setConnectionString(connections.cnAna().connectionString());
+        comuni.setRecordSource(QStringLiteral("SELECT * FROM TAB_COMUNI ORDER BY DESCRIZIONE"));
+        comuni.refresh();
+        EXPECT_EQ(comuni.recordCount(), 7904);
+    }
+}
+
+TEST(Demo, PrinterListAndVariants) {
+    kovaconf::testing::TempPrefix prefix;
+    demo::DemoOptions options;
+    options.tuttoModelliDatabases = false;
+    options.emptyTables = true;
+    options.printers = {QStringLiteral("Stampante, con virgola"), QStringLiteral("PCL")};
+    demo::buildDemoPrefix(prefix.root(), options);
+    const QSettings settings(prefix.path(QStringLiteral("kovaconf.ini")), QSettings::IniFormat);
+    EXPECT_EQ(settings.value(QStringLiteral("printers/names")).toStringList(), options.printers);
+    EXPECT_FALSE(
+        QFile::exists(prefix.path(QStringLiteral("drive_c/QUARO/TUTTOMODELLI/DATI/PRABIL.MDB"))));
+    database::ReferenceConnections connections;
+    connections.open(demo::normalDatabaseDirectories());
+    EXPECT_EQ(database::readProvinceItems(connections.cnCom()).size(), 1);
+}
+
+TEST(Demo, RefusesADirectoryThatIsNotEmptyAndTouchesNothing) {
+    QTemporaryDir root;
+    const QString occupied = root.filePath(QStringLiteral("occupied"));
+    QDir().mkpath(occupied + QStringLiteral("/drive_c"));
+    QFile keep(occupied + QStringLiteral("/kovaconf.ini"));
+    ASSERT_TRUE(keep.open(QIODevice::WriteOnly));
+    keep.write("[database]\npassword=x\n");
+    keep.close();
+    const QString plainFile = root.filePath(QStringLiteral("file"));
+    QFile file(plainFile);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QStringList before = listing(root.path());
+
+    for (const QString& target : {occupied, plainFile}) {
+        try {
+            demo::buildDemoPrefix(target);
+            ADD_FAILURE() << target.toStdString();
+        } catch (const KovaError& error) {
+            EXPECT_TRUE(error.text().contains(target)) << error.text().toStdString();
+        }
+        EXPECT_EQ(kovaconf::app::runDemo({target}), 1);
+    }
+    EXPECT_EQ(listing(root.path()), before);
+    QFile reread(occupied + QStringLiteral("/kovaconf.ini"));
+    ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
+    EXPECT_EQ(reread.readAll(), QByteArray("[database]\npassword=x\n"));
+}
+
+TEST(Demo, CommandBuildsANewDirectoryAndChecksItsArguments) {
+    QTemporaryDir root;
+    const QString target = root.filePath(QStringLiteral("nuovo/prefisso"));
+    EXPECT_EQ(kovaconf::app::runDemo({}), 2);
+    EXPECT_EQ(kovaconf::app::runDemo({target, target}), 2);
+    EXPECT_EQ(kovaconf::app::runDemo({target}), 0);
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/drive_c/WINDOWS/QUARO.INI")));
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/drive_c/QUARO/TABELLE/FEDRALKP.MDB")));
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/kovaconf.ini")));
+    EXPECT_EQ(kovaconf::app::runDemo({target}), 1);
+}

@@ -1,0 +1,48 @@
+#include "DatabaseFixture.h"
+
+#include "platform/WindowsPath.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kovaconf::testing {
+
+QString DatabaseFixture::createDatabase(app::demo::DemoDatabase which, app::demo::DemoRows rows,
+                                        const QString& directory) {
+    const QString file = directory + u'\\' + app::demo::demoDatabaseFileName(which);
+    const QString native = platform::toNativePath(file);
+    QDir().mkpath(QFileInfo(native).absolutePath());
+    app::demo::createDemoDatabase(which, native, rows);
+    return file;
+}
+
+QList<QVariantList> DatabaseFixture::sql(const QString& windowsFile, const QString& statement,
+                                         const QVariantList& values) {
+    static int counter = 0;
+    const QString name = QStringLiteral("fixture-") + QString::number(++counter);
+    QList<QVariantList> rows;
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(platform::toNativePath(windowsFile));
+        EXPECT_TRUE(database.open());
+        QSqlQuery query(database);
+        query.prepare(statement);
+        for (const QVariant& value : values)
+            query.addBindValue(value);
+        EXPECT_TRUE(query.exec()) << query.lastError().text().toStdString();
+        while (query.next()) {
+            QVariantList row;
+            for (int i = 0; i < query.record().count(); ++i)
+                row.append(query.value(i));
+            rows.append(row);
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return rows;
+}
+
+} // namespace kovaconf::testing

@@ -1,0 +1,31 @@
+// The fixture of the database tests: a temporary prefix, demo databases created in it
+// on request, and direct SQL on a file that bypasses the code under test.
+#pragma once
+
+#include "TempPrefix.h"
+#include "app/demo/DemoDatabases.h"
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+namespace kovaconf::testing {
+
+class DatabaseFixture : public ::testing::Test {
+protected:
+    // Creates a demo database in a Windows-shaped directory of the prefix and returns
+    // the Windows-shaped path of the file.
+    QString createDatabase(app::demo::DemoDatabase which,
+                           app::demo::DemoRows rows = app::demo::DemoRows::Reference,
+                           const QString& directory = QStringLiteral("C:\\DB"));
+
+    // Runs one statement on a database file (Windows-shaped) through a connection of
+    // its own and returns the rows it yields.
+    QList<QVariantList> sql(const QString& windowsFile, const QString& statement,
+                            const QVariantList& values = {});
+
+    TempPrefix prefix;
+};
+
+} // namespace kovaconf::testing
