@@ -5,6 +5,8 @@
 #include "dialog/database/ReferenceConnections.h"
 #include "dialog/database/ReferenceLists.h"
 #include "platform/KovaError.h"
+#include "platform/Registry.h"
+#include "services/Modinfo.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -67,6 +69,45 @@ TEST(Demo, DatabasesOfBothModesOpenWithTheReferenceRows) {
         comuni.setRecordSource(QStringLiteral("SELECT * FROM TAB_COMUNI ORDER BY DESCRIZIONE"));
         comuni.refresh();
         EXPECT_EQ(comuni.recordCount(), 7904);
+    }
+}
+
+TEST(Demo, ProgramsAreInstalledWithTheirVersionsAndRegistered) {
+    kovaconf::testing::TempPrefix prefix;
+    demo::buildDemoPrefix(prefix.root());
+    namespace reg = kovaconf::platform::registry;
+    struct Case {
+        const char* location;
+        const char* version;
+        const char* appPath; // nullptr: not registered
+    };
+    const Case cases[] = {
+        {"C:\\QUARO\\PROGRAMMI\\QUARO.EXE", "4.20.0.0", "QUARO.EXE"},
+        {"C:\\QUARO\\PROGRAMMI\\PCL2PDF.EXE", "2.1.0.0", "PCL2PDF.EXE"},
+        {"C:\\QUARO\\PROGRAMMI\\QUAROXBRL.EXE", "1.8.2.0", "QUAROXBRL.EXE"},
+        {"C:\\DIKE\\DIKE.EXE", "4.2.0.0", "DIKE.EXE"},
+        {"C:\\Programmi\\Pardisoli\\bin\\reg\\client\\ZororeduVivavavAzezuva.ocx", "2.3.1.0",
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        const QString location = QString::fromUtf8(c.location);
+        EXPECT_EQ(kovaconf::services::LeggeVersioneFile(location), QString::fromUtf8(c.version))
+            << c.location;
+        if (c.appPath == nullptr)
+            continue;
+        reg::HKEY key = 0;
+        ASSERT_EQ(reg::regOpenKeyEx(reg::HKEY_LOCAL_MACHINE,
+                                    QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\"
+                                                   "App Paths\\") +
+                                        QString::fromUtf8(c.appPath),
+                                    reg::KEY_QUERY_VALUE, &key),
+                  reg::ERROR_SUCCESS);
+        reg::RegistryValue value;
+        EXPECT_EQ(reg::regQueryValueEx(key, QString(), &value), reg::ERROR_SUCCESS);
+        EXPECT_EQ(reg::valueText(value), location);
+        EXPECT_EQ(reg::regQueryValueEx(key, QStringLiteral("Path"), &value),
+                  reg::ERROR_FILE_NOT_FOUND);
+        reg::regCloseKey(key);
     }
 }
 

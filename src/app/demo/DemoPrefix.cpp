@@ -4,6 +4,7 @@
 #include "DemoDatabases.h"
 #include "platform/KovaError.h"
 #include "platform/Prefix.h"
+#include "platform/Registry.h"
 #include "platform/WindowsPath.h"
 
 #include <QDir>
@@ -28,7 +29,24 @@ const QStringList demoFolders = {
     QStringLiteral("C:\\QUARO\\TUTTOMODELLI\\DATI"),
     QStringLiteral("C:\\QUARO\\TUTTOMODELLI\\TABELLE"),
     QStringLiteral("C:\\DIKE"),
+    QStringLiteral("C:\\Programmi\\Pardisoli\\bin\\reg\\client"),
     QStringLiteral("A:\\"),
+};
+
+// The installed programs (each carries a version resource) and their folders; the
+// executables are registered under App Paths.
+struct DemoProgram {
+    const char16_t* file;
+    const char16_t* folder;
+    bool appPath;
+};
+
+constexpr DemoProgram demoPrograms[] = {
+    {u"QUARO.EXE", u"C:\\QUARO\\PROGRAMMI", true},
+    {u"PCL2PDF.EXE", u"C:\\QUARO\\PROGRAMMI", true},
+    {u"QUAROXBRL.EXE", u"C:\\QUARO\\PROGRAMMI", true},
+    {u"DIKE.EXE", u"C:\\DIKE", true},
+    {u"ZororeduVivavavAzezuva.ocx", u"C:\\Programmi\\Pardisoli\\bin\\reg\\client", false},
 };
 
 // Points the process's prefix at the demo directory while the demo is built.
@@ -77,6 +95,33 @@ void writeFile(const QString& windowsPath, const QByteArray& bytes) {
                       QStringLiteral("impossibile scrivere ") + windowsPath);
 }
 
+// App Paths\<file> with the program's full path as its default value (and no "Path",
+// which would take its place when the program is looked up).
+void registerAppPath(const QString& file, const QString& location) {
+    namespace reg = platform::registry;
+    reg::HKEY key = 0;
+    const QString subKey =
+        QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\") + file;
+    long result = reg::regCreateKey(reg::HKEY_LOCAL_MACHINE, subKey, &key);
+    if (result == reg::ERROR_SUCCESS) {
+        result = reg::regSetValueEx(key, QString(), reg::stringValue(location));
+        reg::regCloseKey(key);
+    }
+    if (result != reg::ERROR_SUCCESS)
+        throw refused(platform::Prefix::root(),
+                      QStringLiteral("impossibile scrivere nel registro la chiave ") + subKey);
+}
+
+void installPrograms() {
+    for (const DemoProgram& program : demoPrograms) {
+        const QString file = QString::fromUtf16(program.file);
+        const QString location = QString::fromUtf16(program.folder) + u'\\' + file;
+        writeFile(location, demoResource(QStringLiteral("programs/") + file));
+        if (program.appPath)
+            registerAppPath(file, location);
+    }
+}
+
 void createDatabases(const database::DatabaseDirectories& directories, DemoRows rows) {
     const auto create = [rows](DemoDatabase which, const QString& directory) {
         createDemoDatabase(
@@ -122,6 +167,7 @@ void populate(const DemoOptions& options) {
     createDatabases(normalDatabaseDirectories(), rows);
     if (options.tuttoModelliDatabases)
         createDatabases(tuttoModelliDatabaseDirectories(), rows);
+    installPrograms();
     writePrinters(options.printers);
 }
 

@@ -1,5 +1,6 @@
 // The demo installation: a complete prefix with QUARO installed under C:\QUARO, its
-// QUARO.INI, the databases of both modes, a printer list and the registry entries.
+// QUARO.INI, the databases of both modes, the programs with their registry entries
+// and a printer list.
 #pragma once
 
 #include "dialog/database/ReferenceConnections.h"
