@@ -37,7 +37,6 @@ public:
     QString property(const QString& name) const;
 
     void setMode(int mode);
-    int mode() const { return m_mode; }
 
     // Opens the file named by "Data Source" (a Windows-shaped path resolved through the
     // prefix) without ever creating it. Throws KovaError, naming the file, when it is

@@ -102,10 +102,6 @@ QString ConnectionString::value(const QString& key) const {
     return index < 0 ? QString() : m_entries.at(index).second;
 }
 
-bool ConnectionString::contains(const QString& key) const {
-    return indexOf(key) >= 0;
-}
-
 void ConnectionString::setValue(const QString& key, const QString& value) {
     const qsizetype index = indexOf(key);
     if (index < 0)

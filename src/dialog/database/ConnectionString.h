@@ -18,7 +18,6 @@ public:
 
     // The value of a key (compared without regard to case); empty when absent.
     QString value(const QString& key) const;
-    bool contains(const QString& key) const;
 
     // Replaces the value of an existing key (keeping its place and spelling) or
     // appends the key.

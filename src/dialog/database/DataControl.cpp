@@ -19,13 +19,13 @@ DataControl::~DataControl() = default;
 
 void DataControl::setConnectionString(const QString& text) {
     m_connectionString = text;
+    m_connection.close();
 }
 
 void DataControl::setCommandType(int commandType) {
     if (commandType != adCmdText)
         throw errors::invalidArgument(QStringLiteral("tipo di comando ") +
                                       QString::number(commandType));
-    m_commandType = commandType;
 }
 
 void DataControl::setRecordSource(const QString& statement) {
@@ -33,14 +33,11 @@ void DataControl::setRecordSource(const QString& statement) {
 }
 
 const Connection& DataControl::openConnection() {
-    if (m_connection.isOpen() && m_connection.connectionString() == m_connectionString)
+    if (m_connection.isOpen())
         return m_connection;
-    m_connection.close();
     m_connection.setConnectionString(m_connectionString);
     m_connection.setMode(adModeReadWrite);
     m_connection.open();
-    // The text as parsed and written back, for the comparison above.
-    m_connectionString = m_connection.connectionString();
     return m_connection;
 }
 

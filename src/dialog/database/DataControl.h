@@ -25,16 +25,14 @@ public:
     explicit DataControl(QObject* parent = nullptr);
     ~DataControl() override;
 
+    // A new connection string takes effect at the next refresh.
     void setConnectionString(const QString& text);
-    QString connectionString() const { return m_connectionString; }
     // Only adCmdText is known.
     void setCommandType(int commandType);
-    int commandType() const { return m_commandType; }
     void setRecordSource(const QString& statement);
-    QString recordSource() const { return m_recordSource; }
 
-    // Opens the control's own connection (again when the connection string changed),
-    // reads the record source and stands on the first row. Throws KovaError.
+    // Opens the control's own connection when it is not open yet, reads the record source and
+    // stands on the first row. Throws KovaError.
     void refresh();
 
     int recordCount() const { return static_cast<int>(m_rows.size()); }
@@ -89,7 +87,6 @@ private:
     QString dataSource() const { return m_connection.dataSource(); }
 
     QString m_connectionString;
-    int m_commandType = adCmdText;
     QString m_recordSource;
     Connection m_connection;
     TableSource m_source;

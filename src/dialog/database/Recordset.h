@@ -26,8 +26,6 @@ public:
     // The same as text; a null value gives the empty text.
     QString text(const QString& name) const;
 
-    const QStringList& fieldNames() const { return m_fieldNames; }
-
 private:
     void advance();
 

@@ -14,7 +14,7 @@ TEST(ConnectionString, ReadsKeysWithoutRegardToCase) {
     EXPECT_EQ(text.value(QStringLiteral("DATA SOURCE")),
               QStringLiteral("C:\\QUARO\\DATI\\\\PRABIL.MDB"));
     EXPECT_EQ(text.value(QStringLiteral("jet oledb:database password")), QStringLiteral("tramoli"));
-    EXPECT_FALSE(text.contains(QStringLiteral("Mode")));
+    EXPECT_TRUE(text.value(QStringLiteral("Mode")).isNull());
 }
 
 TEST(ConnectionString, QuotedValuesAndEmptyParts) {

@@ -266,3 +266,16 @@ TEST_F(DataControlTest, RefreshSeesChangesMadeByOthers) {
     EXPECT_EQ(current("PROVINCIA"), QStringLiteral("ANCONA"));
     EXPECT_TRUE(control.field(QStringLiteral("ESTREMI_AUTORIZZAZIONE")).isNull());
 }
+
+TEST_F(DataControlTest, ANewConnectionStringTakesEffectAtTheNextRefresh) {
+    const QString first = createDatabase(DemoDatabase::Pratiche);
+    const QString second =
+        createDatabase(DemoDatabase::Pratiche, DemoRows::None, QStringLiteral("D:\\ALTRO"));
+    bind(first, bolloSource);
+    control.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                                second);
+    EXPECT_EQ(control.recordCount(), 5);
+    control.refresh();
+    EXPECT_EQ(control.recordCount(), 0);
+    EXPECT_TRUE(control.eof());
+}
