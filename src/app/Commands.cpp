@@ -1,5 +1,6 @@
 #include "Command.h"
 
+#include "ConfigCommand.h"
 #include "DemoCommand.h"
 #include "IniCommand.h"
 #include "ProgramCommands.h"
@@ -18,6 +19,7 @@ std::span<const Command> commands() {
         {"register", "register", false, runRegister},
         {"unregister", "unregister", false, runUnregister},
         {"demo", "demo DIR", false, runDemo},
+        {"config", "config dump", false, runConfig},
     };
     return table;
 }

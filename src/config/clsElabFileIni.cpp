@@ -32,11 +32,6 @@ int clsElabFileIni::ScriveEntryIni(const QString& sSezione, const QString& sChia
                : 0;
 }
 
-void clsElabFileIni::SincronizzaIni() {
-    // On a workstation there is nothing to bring in line: TerminalServer stays False
-    // and the access proceeds with the user's own file.
-}
-
 QString clsElabFileIni::TerminateString(const QString& strString) {
     const qsizetype nul = strString.indexOf(QChar(u'\0'));
     return nul < 0 ? strString : strString.left(nul);

@@ -1,8 +1,15 @@
-// clsElabFileIni: the configuration model of QUARO.INI. This file holds its access to
-// single entries of the file by its bare name and the Windows queries that place it.
+// clsElabFileIni: the in-memory model of QUARO.INI, its single-entry reader and writer,
+// the whole-file loader, the triplet writer, the edition queries and the terminal-server sync.
 #pragma once
 
+#include "config/IndexedTable.h"
+#include "platform/Registry.h"
+#include "platform/VersionRecord.h"
+
 #include <QString>
+#include <QStringList>
+#include <QVariant>
+
 #include <cstdint>
 
 namespace kovaconf::config {
@@ -11,6 +18,119 @@ class clsElabFileIniTestPeer;
 
 class clsElabFileIni {
 public:
+    clsElabFileIni() = default;
+
+    // Properties, in the order of the class's interface. Text setters accept any value and
+    // store it as text; directory setters append "\" when the text does not end with one.
+    QString FlagParcellazione() const;
+    void setFlagParcellazione(const QVariant& value);
+    QString PrgDir() const;
+    void setPrgDir(const QVariant& value);
+    QString ProgFirma() const;
+    void setProgFirma(const QVariant& value);
+    QString DatabaseDirPrt() const;
+    void setDatabaseDirPrt(const QVariant& value);
+    QString TMDatabaseDirPrt() const;
+    void setTMDatabaseDirPrt(const QVariant& value);
+    QString DatabaseDirFDR() const;
+    void setDatabaseDirFDR(const QVariant& value);
+    QString TMDatabaseDirFDR() const;
+    void setTMDatabaseDirFDR(const QVariant& value);
+    QString DatabaseDirTab() const;
+    void setDatabaseDirTab(const QVariant& value);
+    QString DatabaseDirAna() const;
+    void setDatabaseDirAna(const QVariant& value);
+    QString TMDatabaseDirAna() const;
+    void setTMDatabaseDirAna(const QVariant& value);
+    QString TelDir() const;
+    void setTelDir(const QVariant& value);
+    QString DocDir() const;
+    void setDocDir(const QVariant& value);
+    QString Homedir() const;
+    void setHomedir(const QVariant& value);
+    QString ArchDir() const;
+    void setArchDir(const QVariant& value);
+    QString TipoInst() const;
+    void setTipoInst(const QVariant& value);
+    QString KovaVer() const;
+    void setKovaVer(const QVariant& value);
+    QString KovaUpdate() const;
+    void setKovaUpdate(const QVariant& value);
+    QString LicDenom() const;
+    void setLicDenom(const QVariant& value);
+    QString UserId() const;
+    void setUserId(const QVariant& value);
+    QString LicEmail() const;
+    void setLicEmail(const QVariant& value);
+    QString SitoInvio() const;
+    void setSitoInvio(const QVariant& value);
+    QString Sitopdfa() const;
+    void setSitopdfa(const QVariant& value);
+    QString GestorePosta() const;
+    void setGestorePosta(const QVariant& value);
+    QString TelDrive() const;
+    void setTelDrive(const QVariant& value);
+    QString Visualizza_first() const;
+    void setVisualizza_first(const QVariant& value);
+    QString Visualizza_Dimport() const;
+    void setVisualizza_Dimport(const QVariant& value);
+    QString ErrDataReport() const;
+    void setErrDataReport(const QVariant& value);
+
+    // Indexed properties: Index 0 to 100, any other raises KovaError 9.
+    QString GestioneCCSede(int Index) const;
+    void setGestioneCCSede(int Index, const QVariant& value);
+    QString GestioneCCBollo(int Index) const;
+    void setGestioneCCBollo(int Index, const QVariant& value);
+    QString GestioneCCEstremi(int Index) const;
+    void setGestioneCCEstremi(int Index, const QVariant& value);
+    QString CompName(int Index) const;
+    void setCompName(int Index, const QVariant& value);
+    QString CompLoc(int Index) const;
+    void setCompLoc(int Index, const QVariant& value);
+    QString CompVer(int Index) const;
+    void setCompVer(int Index, const QVariant& value);
+    QString AppName(int Index) const;
+    void setAppName(int Index, const QVariant& value);
+    QString AppLoc(int Index) const;
+    void setAppLoc(int Index, const QVariant& value);
+    QString AppPath(int Index) const;
+    void setAppPath(int Index, const QVariant& value);
+    QString AppMethod(int Index) const;
+    void setAppMethod(int Index, const QVariant& value);
+
+    QString GestionePagamento() const;
+    void setGestionePagamento(const QVariant& value);
+    QString StampanteV() const;
+    void setStampanteV(const QString& value);
+
+    // Loads every entry of QUARO.INI into the properties; false when a required entry is
+    // missing (the properties read before it keep their new values).
+    bool LeggeFileIni();
+
+    // Writes the section, key, value triplets of aValori in order (a null key removes the
+    // section, a null value the key); the result of the last write, 0 when there was none.
+    // Two elements past the last whole triplet raise KovaError 9 after the writes.
+    int ScriveIni(const QStringList& aValori);
+
+    // Switches the presentation dialog off; true whatever the write's outcome.
+    bool Write_SecWizard();
+
+    // Edition queries on the version record of the machine.
+    bool IsWinNt40() const;
+    bool IsWin2000Server();
+    bool IsWin2003Server();
+    bool IsWin2008Server();
+    bool IsWinNT40TS() const;
+    bool IsWin2000TS();
+    bool IsWin2003TS();
+    bool IsWin2008TS();
+
+    // Reads a string (1), multi-string (7, inner NULs kept) or 32-bit number (4) value into
+    // rValue; false, with rValue unchanged, when the key or value cannot be read.
+    bool QueryValue(platform::registry::HKEY lPredefinedKey, const QString& sKeyName,
+                    const QString& sValueName, QVariant& rValue) const;
+
     // ---- Entry access: one entry of "QUARO.INI" in the user's Windows directory ----
 
     // Reads a key with a 255-character buffer: returns the count (0 for a missing key
@@ -38,18 +158,94 @@ public:
     // The logon name of the current user.
     QString GetUser() const;
 
-    // ---- Model properties: the values of QUARO.INI as loaded ----
-
-    // ---- Loading: the whole file into the model ----
-
-    // ---- Saving: section/key/value triplets into the file ----
-
 private:
     friend class clsElabFileIniTestPeer;
 
-    // Brings the user's copy of the file in line with the shared copy on a terminal
-    // server; the first step of every access to the file.
+    // An edition record queried once and kept, as the server tests remember it.
+    struct RememberedVersion {
+        platform::OsVersionInfoEx record;
+        bool filled = false;
+    };
+
+    // The plain text properties, stored by the loader as read.
+    QString m_FlagParcellazione = QStringLiteral("");
+    QString m_PrgDir = QStringLiteral("");
+    QString m_ProgFirma = QStringLiteral("");
+    QString m_DatabaseDirPrt = QStringLiteral("");
+    QString m_TMDatabaseDirPrt = QStringLiteral("");
+    QString m_DatabaseDirFDR = QStringLiteral("");
+    QString m_TMDatabaseDirFDR = QStringLiteral("");
+    QString m_DatabaseDirTab = QStringLiteral("");
+    QString m_DatabaseDirAna = QStringLiteral("");
+    QString m_TMDatabaseDirAna = QStringLiteral("");
+    QString m_TelDir = QStringLiteral("");
+    QString m_DocDir = QStringLiteral("");
+    QString m_Homedir = QStringLiteral("");
+    QString m_ArchDir = QStringLiteral("");
+    QString m_TipoInst = QStringLiteral("");
+    QString m_KovaVer = QStringLiteral("");
+    QString m_KovaUpdate = QStringLiteral("");
+    QString m_LicDenom = QStringLiteral("");
+    QString m_UserId = QStringLiteral("");
+    QString m_LicEmail = QStringLiteral("");
+    QString m_SitoInvio = QStringLiteral("");
+    QString m_Sitopdfa = QStringLiteral("");
+    QString m_GestorePosta = QStringLiteral("");
+    QString m_TelDrive = QStringLiteral("");
+    QString m_Visualizza_first = QStringLiteral("");
+    QString m_Visualizza_Dimport = QStringLiteral("");
+    QString m_ErrDataReport = QStringLiteral("");
+    QString m_GestionePagamento = QStringLiteral("");
+    QString m_StampanteV = QStringLiteral("");
+
+    IndexedTable m_GestioneCCSede;
+    IndexedTable m_GestioneCCBollo;
+    IndexedTable m_GestioneCCEstremi;
+    IndexedTable m_CompName;
+    IndexedTable m_CompLoc;
+    IndexedTable m_CompVer;
+    IndexedTable m_AppName;
+    IndexedTable m_AppLoc;
+    IndexedTable m_AppPath;
+    IndexedTable m_AppMethod;
+
+    RememberedVersion m_versione2000;
+    RememberedVersion m_versione2003;
+    RememberedVersion m_versione2008;
+
+    // True (-1) on a terminal server, as the last SincronizzaIni found; False (0) before.
+    std::int16_t TerminalServer = 0;
+
+    // Loading steps.
+    struct EnumeratedKey;
+    struct Enumeration;
+    void clearIndexedTables();
+    bool readEntry(const QString& section, const QString& key, QString& value);
+    void readOptional(const QString& section, const QString& key, QString& property);
+    bool loadRequiredPaths();
+    void loadTransmissionFolder();
+    void loadPrinterAndLicence();
+    void loadFilingServiceAddresses();
+    void loadChambers();
+    void loadPaymentAndWizard();
+    bool loadInstalledVersion();
+    void loadComponentsAndApplications();
+    void loadSignatureAndExport();
+    void loadEnumeration(const Enumeration& enumeration);
+
+    // Edition helpers.
+    static const RememberedVersion& remember(RememberedVersion& kept, std::uint32_t size);
+    static bool suiteMatches(std::uint16_t suite);
+    long QueryValueEx(platform::registry::HKEY hKey, const QString& sValueName,
+                      QVariant& rValue) const;
+
+    // Terminal-server synchronisation.
     void SincronizzaIni();
+    int AllineaIni(const QString& daFile, const QString& aFile) const;
+    QString NomeCartellaProfilo() const;
+    QString CercaCartellaSetup() const;
+    QString rememberedSetupFolder() const;
+    static QString scanClassKeys();
 
     bool EsisteFile(const QString& path) const;
     bool EsisteDir(const QString& path) const;
@@ -57,9 +253,6 @@ private:
     // Creates every level of path (a trailing "\" is removed from the caller's variable);
     // false as soon as a directory cannot be created.
     bool CreaCartelle(QString& path) const;
-
-    // True (-1) on a terminal server, as the last SincronizzaIni found; False (0) before.
-    std::int16_t TerminalServer = 0;
 
     QString m_lastWriteError;
 };

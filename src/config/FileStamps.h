@@ -1,0 +1,44 @@
+// Stamps of files (identity, size and change times) taken at one moment, to tell later
+// whether any of the files changed since, whoever changed it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+namespace kovaconf::config {
+
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t changedNs = 0;
+
+    // The stamp of a native path; a missing file has the stamp {exists = false}.
+    static FileStamp of(const QString& nativePath);
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+class FileStamps {
+public:
+    FileStamps() = default;
+
+    // Stamps the files (native paths) now.
+    static FileStamps take(const QStringList& nativePaths);
+
+    // True when these stamps were taken of exactly these files, none of them has changed
+    // since, and none had changed within the clock tick in which they were taken (a change
+    // within that tick could repeat every stamp and so cannot be trusted).
+    bool stillDescribe(const QStringList& nativePaths) const;
+
+private:
+    QStringList m_paths;
+    std::vector<FileStamp> m_stamps;
+    bool m_settled = false;
+};
+
+} // namespace kovaconf::config

@@ -1,0 +1,83 @@
+// CercaCartellaSetup: the folder of the shared installation, found from the registration of
+// the companion control, first under its own class identifier, then among all class keys.
+#include "CompanionControl.h"
+#include "clsElabFileIni.h"
+
+namespace kovaconf::config {
+
+namespace reg = platform::registry;
+
+namespace {
+
+const QString classesKey = QStringLiteral("Software\\Classes\\ClsID");
+
+// The installation folder in a registered path, or a null text when the marker is absent.
+QString folderBeforeMarker(const QString& registeredPath) {
+    const qsizetype marker = registeredPath.toLower().indexOf(companionControl::setupMarker);
+    return marker < 0 ? QString() : registeredPath.left(marker);
+}
+
+// The folder in the default value of an open key when it is a string naming the companion.
+QString folderInDefaultValue(reg::HKEY key) {
+    reg::RegistryValue value;
+    if (reg::regQueryValueEx(key, QString(), &value) != reg::ERROR_SUCCESS ||
+        value.type != reg::REG_SZ)
+        return QString();
+    return folderBeforeMarker(reg::valueText(value));
+}
+
+// The folder named by one of the subkeys of a class key.
+QString folderInClassKey(reg::HKEY classKey) {
+    QString name;
+    for (std::uint32_t index = 0; reg::regEnumKey(classKey, index, &name) == reg::ERROR_SUCCESS;
+         ++index) {
+        reg::HKEY subKey = 0;
+        if (reg::regOpenKey(classKey, clsElabFileIni::TerminateString(name), &subKey) !=
+            reg::ERROR_SUCCESS)
+            continue;
+        const QString folder = folderInDefaultValue(subKey);
+        reg::regCloseKey(subKey);
+        if (!folder.isNull())
+            return folder;
+    }
+    return QString();
+}
+
+} // namespace
+
+QString clsElabFileIni::CercaCartellaSetup() const {
+    QVariant registered;
+    if (QueryValue(reg::HKEY_LOCAL_MACHINE,
+                   classesKey + QLatin1Char('\\') + companionControl::classId +
+                       QStringLiteral("\\InprocServer32"),
+                   QString(), registered)) {
+        const QString folder = folderBeforeMarker(registered.toString());
+        if (!folder.isNull())
+            return folder;
+    }
+    return scanClassKeys();
+}
+
+QString clsElabFileIni::scanClassKeys() {
+    reg::HKEY classes = 0;
+    if (reg::regOpenKey(reg::HKEY_LOCAL_MACHINE, classesKey, &classes) != reg::ERROR_SUCCESS)
+        return QStringLiteral("");
+    QString found = QStringLiteral("");
+    QString name;
+    for (std::uint32_t index = 0; reg::regEnumKey(classes, index, &name) == reg::ERROR_SUCCESS;
+         ++index) {
+        reg::HKEY classKey = 0;
+        if (reg::regOpenKey(classes, TerminateString(name), &classKey) != reg::ERROR_SUCCESS)
+            continue;
+        const QString folder = folderInClassKey(classKey);
+        reg::regCloseKey(classKey);
+        if (!folder.isNull()) {
+            found = folder;
+            break;
+        }
+    }
+    reg::regCloseKey(classes);
+    return found;
+}
+
+} // namespace kovaconf::config

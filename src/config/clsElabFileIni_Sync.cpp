@@ -1,0 +1,90 @@
+// The terminal-server synchronisation of clsElabFileIni: the shared, user and system copies
+// of QUARO.INI, the merge between them and the remembered registry search and merge.
+#include "Blanks.h"
+#include "InstallationEntries.h"
+#include "SyncMemory.h"
+#include "clsElabFileIni.h"
+#include "platform/Prefix.h"
+#include "platform/WindowsPath.h"
+#include "platform/WindowsSystem.h"
+
+namespace kovaconf::config {
+
+namespace {
+
+const QString iniName = QStringLiteral("quaro.ini");
+constexpr int merged = 0;
+constexpr int abandoned = 1;
+
+QString registryFile() {
+    return platform::Prefix::filePath(QStringLiteral("system.reg"));
+}
+
+} // namespace
+
+void clsElabFileIni::SincronizzaIni() {
+    const bool nt40 = IsWinNT40TS();
+    const bool win2000 = IsWin2000TS();
+    const bool win2003 = IsWin2003TS();
+    const bool win2008 = IsWin2008TS();
+    TerminalServer = (nt40 || win2000 || win2003 || win2008) ? -1 : 0;
+    if (TerminalServer == 0)
+        return;
+
+    const QString setupFolder = rememberedSetupFolder();
+    if (setupFolder.isEmpty() || !EsisteFile(setupFolder + QStringLiteral("\\quaro.ini")))
+        return;
+    const QString shared = setupFolder + QLatin1Char('\\') + iniName;
+    QString user = GetUserWinDir() + QStringLiteral("\\..\\..\\") + NomeCartellaProfilo() +
+                   QStringLiteral("\\windows") + QLatin1Char('\\') + iniName;
+    if (!EsisteFile(user))
+        user = GetUserWinDir() + QLatin1Char('\\') + iniName;
+    const QString system = GetWinDir() + QStringLiteral("\\quaro.ini");
+
+    const QStringList files{platform::toNativePath(shared), platform::toNativePath(user),
+                            platform::toNativePath(system)};
+    SyncMemory& memory = SyncMemory::ofThisThread();
+    if (memory.mergeIsCurrent(files))
+        return;
+    AllineaIni(shared, user);
+    if (EsisteFile(system))
+        AllineaIni(user, system);
+    else if (EsisteFile(user))
+        platform::copyFile(user, system, true);
+    else if (EsisteFile(shared))
+        platform::copyFile(shared, system, true);
+    memory.rememberMerge(files);
+}
+
+int clsElabFileIni::AllineaIni(const QString& daFile, const QString& aFile) const {
+    const QString pathnames = QStringLiteral("Pathnames");
+    const QString homedir = QStringLiteral("Homedir");
+    if (InstallationEntries::readEntry(daFile, pathnames, homedir).isEmpty() ||
+        InstallationEntries::readEntry(aFile, pathnames, homedir).isEmpty())
+        return abandoned;
+    const InstallationEntries source = InstallationEntries::read(daFile);
+    if (source.versione.isEmpty() || source.aggiornamento.isEmpty())
+        return abandoned;
+    InstallationEntries::read(aFile).takeFrom(source, aFile);
+    return merged;
+}
+
+QString clsElabFileIni::NomeCartellaProfilo() const {
+    const QString user = GetUser();
+    if (EsisteDir(GetUserWinDir() + QStringLiteral("\\..\\..\\") + user))
+        return user;
+    return user + QLatin1Char('.') + trimBlanks(platform::environmentVariable("USERDOMAIN"));
+}
+
+QString clsElabFileIni::rememberedSetupFolder() const {
+    SyncMemory& memory = SyncMemory::ofThisThread();
+    const QString registry = registryFile();
+    if (const std::optional<QString> folder = memory.setupFolder(registry))
+        return *folder;
+    const FileStamps beforeSearch = FileStamps::take({registry});
+    const QString folder = CercaCartellaSetup();
+    memory.rememberSetupFolder(beforeSearch, folder);
+    return folder;
+}
+
+} // namespace kovaconf::config
