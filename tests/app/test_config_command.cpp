@@ -12,13 +12,13 @@ using kovaconf::testing::TempPrefix;
 
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode = -1;
     QByteArray out;
     QByteArray err;
 };
 
-Run runProgram(const TempPrefix& prefix, const QStringList& arguments) {
+ProgramRun runProgram(const TempPrefix& prefix, const QStringList& arguments) {
     QProcess process;
     process.start(QStringLiteral(KOVACONF_PROGRAM),
                   QStringList{QStringLiteral("--prefix"), prefix.root()} + arguments);
@@ -27,7 +27,7 @@ Run runProgram(const TempPrefix& prefix, const QStringList& arguments) {
 }
 
 QJsonObject dump(const TempPrefix& prefix) {
-    const Run run = runProgram(prefix, {QStringLiteral("config"), QStringLiteral("dump")});
+    const ProgramRun run = runProgram(prefix, {QStringLiteral("config"), QStringLiteral("dump")});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(run.out, &error);
@@ -126,7 +126,7 @@ TEST(ConfigDump, UnknownArgumentsAreRefused) {
          {QStringList{QStringLiteral("config")},
           QStringList{QStringLiteral("config"), QStringLiteral("show")},
           QStringList{QStringLiteral("config"), QStringLiteral("dump"), QStringLiteral("extra")}}) {
-        const Run run = runProgram(prefix, arguments);
+        const ProgramRun run = runProgram(prefix, arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains("kovaconf config dump"));

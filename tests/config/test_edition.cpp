@@ -211,8 +211,8 @@ TEST(QueryValue, ReadsStringsMultiStringsAndNumbersOnly) {
         {"multi-string keeps its inner NULs",
          reg::multiStringValue({QStringLiteral("Enterprise"), QStringLiteral("Terminal Server")}),
          true,
-         QString(QStringLiteral("Enterprise") + QChar(u'\0') + QStringLiteral("Terminal Server")
-                 + QChar(u'\0'))},
+         QString(QStringLiteral("Enterprise") + QChar(u'\0') + QStringLiteral("Terminal Server") +
+                 QChar(u'\0'))},
         {"number", reg::dwordValue(42), true, 42},
         {"number with the top bit set", reg::dwordValue(0xFFFFFFFFu), true, -1},
         {"raw bytes", reg::binaryValue(QByteArrayLiteral("\x01\x02")), false, QVariant()},

@@ -209,7 +209,7 @@ TEST_F(LoadTest, TransmissionFolderIsDefaultedAndRepaired) {
         EXPECT_TRUE(QFileInfo(own.path(c.createdFolder)).isDir());
         const QString after = iniEntry(own.path(quaroPath), section, key);
         EXPECT_EQ(after, c.inFileAfter.isNull() ? QStringLiteral("") : c.inFileAfter);
-        EXPECT_EQ(own.readFile(quaroPath).contains("TrasmissioneTelematica="),
+        EXPECT_EQ(own.readFile(quaroPath).contains("\nTrasmissioneTelematica="),
                   !c.inFileAfter.isNull());
     }
 }

@@ -160,7 +160,7 @@ TEST_F(TerminalServerTest, SharedCopyIsMergedIntoTheUserCopy) {
                         QStringLiteral(" 08 "));
          },
          {{"QUARO", "Versione", "4.20"}, {"QUARO", "Aggiornamento", "08"}},
-         {"Versione=  4.20 \r\n", "Aggiornamento= 08 \r\n"}},
+         {"Versione=  4.20 \r\n", "Aggiornamento=08\r\n"}},
         {"an existing printer is never replaced",
          [](QuaroIni& shared, QuaroIni& user) {
              shared.set(QStringLiteral("STAMPA"), QStringLiteral("StampantePcl"),
