@@ -95,7 +95,15 @@ void IniDocument::splitLines() {
 void IniDocument::classifyLines() {
     const qsizetype unit = m_encoding.unitSize();
     QStringDecoder decoder = m_encoding.decoder();
+    // A single-byte code page gives one character per byte: the file is decoded at once
+    // and sliced, instead of calling the converter for every name and value.
+    const QString whole = m_encoding.kind() == IniEncoding::Kind::Windows1252
+                              ? QString(decoder.decode(m_bytes))
+                              : QString();
+    const bool sliceWhole = whole.size() == m_bytes.size() && !m_bytes.isEmpty();
     const auto decode = [&](qsizetype from, qsizetype to) -> QString {
+        if (sliceWhole)
+            return whole.sliced(from, to - from);
         return decoder.decode(QByteArrayView(m_bytes).sliced(from, to - from));
     };
     const auto closeSection = [&](qsizetype lineIndex) {

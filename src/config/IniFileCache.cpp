@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QMutexLocker>
+#include <ctime>
 #include <sys/stat.h>
 
 namespace kovaconf::config {
@@ -11,6 +12,18 @@ namespace {
 // Files larger than this are parsed on every access instead of being kept in memory.
 constexpr qint64 maximumCachedSize = 16 * 1024 * 1024;
 constexpr qsizetype maximumEntries = 16;
+
+// File times advance by the kernel's clock tick (a few milliseconds): a file modified this
+// recently may be modified again without its stamp changing, so it is not kept.
+constexpr qint64 racyIntervalNanoseconds = 100'000'000;
+
+bool isRecent(qint64 seconds, qint64 nanoseconds) {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 age = (static_cast<qint64>(now.tv_sec) - seconds) * 1'000'000'000 +
+                       (static_cast<qint64>(now.tv_nsec) - nanoseconds);
+    return age < racyIntervalNanoseconds;
+}
 
 } // namespace
 
@@ -69,14 +82,9 @@ IniFileCache::Result IniFileCache::load(const QString& nativePath) {
     return {Status::Loaded, document};
 }
 
-void IniFileCache::store(const QString& nativePath, const QByteArray& bytes) {
-    Stamp stamp;
-    if (stat(nativePath, stamp) != StatResult::Regular || stamp.size != bytes.size()) {
-        QMutexLocker lock(&m_mutex);
-        m_entries.remove(nativePath);
-        return;
-    }
-    remember(nativePath, stamp, std::make_shared<const IniDocument>(IniDocument::parse(bytes)));
+void IniFileCache::invalidate(const QString& nativePath) {
+    QMutexLocker lock(&m_mutex);
+    m_entries.remove(nativePath);
 }
 
 void IniFileCache::clear() {
@@ -87,7 +95,7 @@ void IniFileCache::clear() {
 void IniFileCache::remember(const QString& nativePath, const Stamp& stamp,
                             std::shared_ptr<const IniDocument> document) {
     QMutexLocker lock(&m_mutex);
-    if (stamp.size > maximumCachedSize) {
+    if (stamp.size > maximumCachedSize || isRecent(stamp.seconds, stamp.nanoseconds)) {
         m_entries.remove(nativePath);
         return;
     }

@@ -1,6 +1,7 @@
 // The per-process cache of parsed INI files. An entry is used only while the file has
 // the same identity (device and inode), modification stamp and size, so a file another
-// process changed or replaced is read again by the next access.
+// process changed or replaced is read again by the next access; a file modified in the
+// last 100 ms is not kept, as a second change within one clock tick keeps its stamp.
 #pragma once
 
 #include "IniDocument.h"
@@ -26,8 +27,8 @@ public:
     // The parsed content of a native file path.
     Result load(const QString& nativePath);
 
-    // Records the content just written to a file (the caller replaced it).
-    void store(const QString& nativePath, const QByteArray& bytes);
+    // Drops what is kept of a file (the caller just replaced it).
+    void invalidate(const QString& nativePath);
 
     void clear();
 

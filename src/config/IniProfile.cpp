@@ -101,7 +101,7 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
     }
     if (!platform::replaceFileAtomically(nativePath, editor.result(), error))
         return false;
-    IniFileCache::instance().store(nativePath, editor.result());
+    IniFileCache::instance().invalidate(nativePath);
     return true;
 }
 

@@ -6,15 +6,18 @@
 
 namespace kovaconf::config {
 
+// A path without a drive or a leading separator ("QUARO.INI") names a file of the
+// Windows directory of the user, as on Windows.
+
 // Reads `key` of `section`. Fills `returned` with at most bufferSize - 1 characters of
-// the value (or of `defaultValue` when the key is missing) and returns how many it
-// delivered.
-int getPrivateProfileString(const QString& section, const QString& key,
-                            const QString& defaultValue, QString& returned, int bufferSize,
-                            const QString& filePath);
+// the value (or of `defaultValue` when the key, the section or the file is missing, or
+// when section or key is null) and returns how many it delivered.
+int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
+                            QString& returned, int bufferSize, const QString& filePath);
 
 // Writes `value` under `key` of `section`; a null key removes the section, a null value
-// removes the key. Returns false on failure, with the reason in `error` when given.
+// removes the key. Returns false on failure, with the reason in Italian in `error` when
+// given; a failed write leaves the file as it was.
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& filePath, QString* error = nullptr);
 

@@ -107,6 +107,22 @@ TEST(IniFile, ReplacementWithTheSameSizeAndTimeIsSeenByTheNextRead) {
     EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("tre"));
 }
 
+TEST(IniFile, SameSizeRewriteRightAfterAReadIsSeen) {
+    const TempPrefix prefix;
+    // File times advance by clock ticks: rewrites within one tick keep the same stamp.
+    prefix.writeFile(nativeName, "[s]\r\nk=0\r\n");
+    const QString native = prefix.path(nativeName);
+    const QString path = native; // read by its native path: nothing but the file in between
+    QFile file(native);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite | QIODevice::Unbuffered));
+    for (char digit = '1'; digit <= '9'; ++digit) {
+        ASSERT_TRUE(file.seek(7));
+        ASSERT_EQ(file.write(&digit, 1), 1);
+        EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k"), path),
+                  QString(QLatin1Char(digit)));
+    }
+}
+
 TEST(IniFile, WriteAfterExternalChangeKeepsTheExternalChange) {
     const TempPrefix prefix;
     prefix.writeFile(nativeName, "[s]\r\nk=1\r\n");
