@@ -2,6 +2,7 @@
 // the whole-file loader, the triplet writer, the edition queries and the terminal-server sync.
 #pragma once
 
+#include "config/FileStamps.h"
 #include "config/IndexedTable.h"
 #include "platform/Registry.h"
 #include "platform/VersionRecord.h"
@@ -215,6 +216,11 @@ private:
     // True (-1) on a terminal server, as the last SincronizzaIni found; False (0) before.
     std::int16_t TerminalServer = 0;
 
+    // The answer of the four terminal-server tests, kept while the files the machine's facts
+    // come from (the prefix settings and the registry) keep their stamps.
+    FileStamps m_factsStamps;
+    std::int16_t m_factsTerminalServer = 0;
+
     // Loading steps.
     struct EnumeratedKey;
     struct Enumeration;
@@ -240,6 +246,7 @@ private:
 
     // Terminal-server synchronisation.
     void SincronizzaIni();
+    std::int16_t terminalServerTests();
     int AllineaIni(const QString& daFile, const QString& aFile) const;
     QString NomeCartellaProfilo() const;
     QString CercaCartellaSetup() const;

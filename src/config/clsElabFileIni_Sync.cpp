@@ -5,6 +5,7 @@
 #include "SyncMemory.h"
 #include "clsElabFileIni.h"
 #include "platform/Prefix.h"
+#include "platform/PrefixSettings.h"
 #include "platform/WindowsPath.h"
 #include "platform/WindowsSystem.h"
 
@@ -23,11 +24,7 @@ QString registryFile() {
 } // namespace
 
 void clsElabFileIni::SincronizzaIni() {
-    const bool nt40 = IsWinNT40TS();
-    const bool win2000 = IsWin2000TS();
-    const bool win2003 = IsWin2003TS();
-    const bool win2008 = IsWin2008TS();
-    TerminalServer = (nt40 || win2000 || win2003 || win2008) ? -1 : 0;
+    TerminalServer = terminalServerTests();
     if (TerminalServer == 0)
         return;
 
@@ -54,6 +51,20 @@ void clsElabFileIni::SincronizzaIni() {
     else if (EsisteFile(shared))
         platform::copyFile(shared, system, true);
     memory.rememberMerge(files);
+}
+
+std::int16_t clsElabFileIni::terminalServerTests() {
+    const QStringList factFiles{platform::PrefixSettings::filePath(), registryFile()};
+    if (m_factsStamps.stillDescribe(factFiles))
+        return m_factsTerminalServer;
+    const FileStamps stamps = FileStamps::take(factFiles);
+    const bool nt40 = IsWinNT40TS();
+    const bool win2000 = IsWin2000TS();
+    const bool win2003 = IsWin2003TS();
+    const bool win2008 = IsWin2008TS();
+    m_factsStamps = stamps;
+    m_factsTerminalServer = (nt40 || win2000 || win2003 || win2008) ? -1 : 0;
+    return m_factsTerminalServer;
 }
 
 int clsElabFileIni::AllineaIni(const QString& daFile, const QString& aFile) const {
