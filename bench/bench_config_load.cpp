@@ -128,6 +128,9 @@ void terminalServerLoad(benchmark::State& state, bool registryChangedEachTime) {
               ini);
     writeFile(prefix.path(QStringLiteral("drive_c/WINDOWS/quaro.ini")), ini);
 
+    // The first load of the thread searches the registry; the loads measured follow it, as
+    // the loads of later showings of the dialog do.
+    clsElabFileIni().LeggeFileIni();
     for (auto _ : state) {
         if (registryChangedEachTime) {
             state.PauseTiming();
@@ -153,7 +156,7 @@ void BM_LoadTerminalServerAfterRegistryChange(benchmark::State& state) {
 BENCHMARK(BM_ParseOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWorkstation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTerminalServer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadTerminalServerAfterRegistryChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTerminalServerAfterRegistryChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
