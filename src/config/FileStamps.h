@@ -35,6 +35,9 @@ public:
     // within that tick could repeat every stamp and so cannot be trusted).
     bool stillDescribe(const QStringList& nativePaths) const;
 
+    // stillDescribe() for the files these stamps were taken of.
+    bool stillCurrent() const { return stillDescribe(m_paths); }
+
 private:
     QStringList m_paths;
     std::vector<FileStamp> m_stamps;

@@ -19,12 +19,14 @@ void SyncMemory::rememberSetupFolder(const FileStamps& registryBeforeSearch,
     m_setupFolder = folder;
 }
 
-bool SyncMemory::mergeIsCurrent(const QStringList& nativeFiles) const {
-    return m_merge.stillDescribe(nativeFiles);
+bool SyncMemory::mergeIsCurrent(const QString& environment) const {
+    return !m_mergeEnvironment.isNull() && environment == m_mergeEnvironment &&
+           m_merge.stillCurrent();
 }
 
-void SyncMemory::rememberMerge(const QStringList& nativeFiles) {
-    m_merge = FileStamps::take(nativeFiles);
+void SyncMemory::rememberMerge(const QString& environment, const QStringList& nativeInputs) {
+    m_mergeEnvironment = environment;
+    m_merge = FileStamps::take(nativeInputs);
 }
 
 } // namespace kovaconf::config

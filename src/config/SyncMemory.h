@@ -19,13 +19,15 @@ public:
     std::optional<QString> setupFolder(const QString& registryFile) const;
     void rememberSetupFolder(const FileStamps& registryBeforeSearch, const QString& folder);
 
-    // True when the files of a merge are exactly as the last merge of the same files left them.
-    bool mergeIsCurrent(const QStringList& nativeFiles) const;
-    void rememberMerge(const QStringList& nativeFiles);
+    // True when the last merge ran in this environment and none of the files its paths and
+    // contents came from has changed since.
+    bool mergeIsCurrent(const QString& environment) const;
+    void rememberMerge(const QString& environment, const QStringList& nativeInputs);
 
 private:
     FileStamps m_registry;
     QString m_setupFolder;
+    QString m_mergeEnvironment;
     FileStamps m_merge;
 };
 

@@ -15,6 +15,7 @@
 namespace kovaconf::config {
 
 class clsElabFileIniTestPeer;
+class SyncMemory;
 
 class clsElabFileIni {
 public:
@@ -247,6 +248,8 @@ private:
     // Terminal-server synchronisation.
     void SincronizzaIni();
     std::int16_t terminalServerTests();
+    void mergeCopies(SyncMemory& memory, const QString& environment);
+    static QString syncEnvironment();
     int AllineaIni(const QString& daFile, const QString& aFile) const;
     QString NomeCartellaProfilo() const;
     QString CercaCartellaSetup() const;

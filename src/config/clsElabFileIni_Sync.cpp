@@ -27,22 +27,25 @@ void clsElabFileIni::SincronizzaIni() {
     TerminalServer = terminalServerTests();
     if (TerminalServer == 0)
         return;
+    SyncMemory& memory = SyncMemory::ofThisThread();
+    const QString environment = syncEnvironment();
+    if (memory.mergeIsCurrent(environment))
+        return;
+    mergeCopies(memory, environment);
+}
 
+void clsElabFileIni::mergeCopies(SyncMemory& memory, const QString& environment) {
     const QString setupFolder = rememberedSetupFolder();
     if (setupFolder.isEmpty() || !EsisteFile(setupFolder + QStringLiteral("\\quaro.ini")))
         return;
     const QString shared = setupFolder + QLatin1Char('\\') + iniName;
-    QString user = GetUserWinDir() + QStringLiteral("\\..\\..\\") + NomeCartellaProfilo() +
-                   QStringLiteral("\\windows") + QLatin1Char('\\') + iniName;
-    if (!EsisteFile(user))
-        user = GetUserWinDir() + QLatin1Char('\\') + iniName;
+    const QString userWindows = GetUserWinDir();
+    const QString profileCopy = userWindows + QStringLiteral("\\..\\..\\") + NomeCartellaProfilo() +
+                                QStringLiteral("\\windows") + QLatin1Char('\\') + iniName;
+    const QString user =
+        EsisteFile(profileCopy) ? profileCopy : userWindows + QLatin1Char('\\') + iniName;
     const QString system = GetWinDir() + QStringLiteral("\\quaro.ini");
 
-    const QStringList files{platform::toNativePath(shared), platform::toNativePath(user),
-                            platform::toNativePath(system)};
-    SyncMemory& memory = SyncMemory::ofThisThread();
-    if (memory.mergeIsCurrent(files))
-        return;
     AllineaIni(shared, user);
     if (EsisteFile(system))
         AllineaIni(user, system);
@@ -50,7 +53,24 @@ void clsElabFileIni::SincronizzaIni() {
         platform::copyFile(user, system, true);
     else if (EsisteFile(shared))
         platform::copyFile(shared, system, true);
-    memory.rememberMerge(files);
+
+    // Everything the paths and the merge depended on: a change of any of them, by whoever,
+    // makes the next access merge again.
+    QStringList inputs{platform::PrefixSettings::filePath(), registryFile()};
+    const QString homeShare = platform::environmentVariable("HOMESHARE");
+    if (!homeShare.isEmpty())
+        inputs.append(platform::toNativePath(homeShare + QStringLiteral("\\windows")));
+    for (const QString& path : {QString(userWindows + QStringLiteral("\\..\\..\\") + GetUser()),
+                                profileCopy, shared, user, system})
+        inputs.append(platform::toNativePath(path));
+    memory.rememberMerge(environment, inputs);
+}
+
+QString clsElabFileIni::syncEnvironment() {
+    QString environment;
+    for (const char* name : {"HOMESHARE", "USERPROFILE", "USERDOMAIN"})
+        environment += platform::environmentVariable(name) + QLatin1Char('\n');
+    return environment;
 }
 
 std::int16_t clsElabFileIni::terminalServerTests() {
