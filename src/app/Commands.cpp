@@ -14,6 +14,7 @@ std::span<const Command> commands() {
     static const Command table[] = {
         {"status", "status", false, runStatus},
         {"version", "version FILE", false, runVersion},
+        {"which", "which EXE", false, runWhich},
         {"ini", "ini get|set|delete SEZIONE [CHIAVE [VALORE]]", false, runIni},
         {"show", "show [--tm]", true, runShow},
         {"register", "register", false, runRegister},

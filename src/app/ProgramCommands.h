@@ -8,4 +8,8 @@ namespace kovaconf::app {
 
 int runVersion(const QStringList& arguments);
 
+// Loads QUARO.INI into the shared model first, as the dialog does, so that the configured
+// signature program counts for DIKE.EXE.
+int runWhich(const QStringList& arguments);
+
 } // namespace kovaconf::app

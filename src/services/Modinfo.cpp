@@ -1,7 +1,10 @@
 #include "Modinfo.h"
 
 #include "PeVersionReader.h"
+#include "ProgramLocation.h"
+#include "config/SharedIni.h"
 #include "platform/WindowsPath.h"
+#include "platform/WindowsSystem.h"
 
 #include <QFile>
 
@@ -34,6 +37,18 @@ std::optional<FileVersion> fileVersionOf(const QString& nativePath) {
 }
 
 } // namespace
+
+QString CercaProgramma(const QString& exeName) {
+    if (exeName.toUpper() == u"DIKE.EXE") {
+        const QString configured = config::sharedIni().ProgFirma();
+        if (!configured.isEmpty())
+            return configured;
+    }
+    const QString location = registeredProgramLocation(exeName);
+    if (trimSpaces(location).isEmpty())
+        return platform::systemDirectory() + u'\\' + exeName;
+    return location;
+}
 
 QString LeggeVersioneFile(const QString& filePath) {
     const QString path = trimSpaces(filePath);

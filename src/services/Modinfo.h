@@ -6,6 +6,11 @@
 
 namespace kovaconf::services {
 
+// Where the program `exeName` (such as "DIKE.EXE") lives: for DIKE.EXE the configured
+// signature program (ProgFirma of the shared model) when there is one, else what the
+// registry gives, else the system directory + "\" + exeName. Never empty.
+QString CercaProgramma(const QString& exeName);
+
 // The file version of `filePath` (trimmed of spaces, Windows-shaped or native) as four
 // dotted numbers, or the empty text when the file has none or cannot be read.
 QString LeggeVersioneFile(const QString& filePath);

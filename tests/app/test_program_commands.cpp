@@ -50,4 +50,24 @@ TEST_F(ProgramCommands, VersionPrintsTheFileVersionOrAnEmptyLine) {
     EXPECT_EQ(runProgram(prefix, {QStringLiteral("version")}).exitCode, 2);
 }
 
+TEST_F(ProgramCommands, WhichPrintsWhereTheProgramLives) {
+    prefix.writeFile(QStringLiteral("system.reg"),
+                     "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\"
+                     "CurrentVersion\\App Paths\\KOVA.EXE]\r\n"
+                     "@=\"C:\\\\Programmi\\\\Kova\\\\Kova.exe /s\"\r\n");
+    const struct {
+        QString exe;
+        QByteArray out;
+    } cases[] = {
+        {QStringLiteral("KOVA.EXE"), "C:\\Programmi\\Kova\\Kova.exe\n"},
+        {QStringLiteral("none.exe"), "C:\\WINDOWS\\SYSTEM32\\none.exe\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = runProgram(prefix, {QStringLiteral("which"), c.exe});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.out) << c.exe.toStdString();
+    }
+    EXPECT_EQ(runProgram(prefix, {QStringLiteral("which")}).exitCode, 2);
+}
+
 } // namespace
