@@ -16,7 +16,7 @@ std::span<const Command> commands() {
         {"version", "version FILE", false, runVersion},
         {"which", "which EXE", false, runWhich},
         {"ini", "ini get|set|delete SEZIONE [CHIAVE [VALORE]]", false, runIni},
-        {"show", "show [--tm]", true, runShow},
+        {"show", "show [--tm] [--screenshot DIR]", true, runShow},
         {"register", "register", false, runRegister},
         {"unregister", "unregister", false, runUnregister},
         {"demo", "demo DIR", false, runDemo},

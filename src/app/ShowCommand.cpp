@@ -2,15 +2,25 @@
 
 #include "ControlHost.h"
 #include "Terminal.h"
+#include "dialog/DialogScreenshots.h"
 #include "platform/KovaError.h"
+
+#include <QDir>
 
 namespace kovaconf::app {
 
 std::optional<ShowOptions> parseShowOptions(const QStringList& arguments, QString* error) {
     ShowOptions options;
-    for (const QString& argument : arguments) {
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--tm")) {
             options.modoTM = true;
+        } else if (argument == QLatin1String("--screenshot")) {
+            if (i + 1 == arguments.size() || arguments.at(i + 1).isEmpty()) {
+                *error = QStringLiteral("Manca la directory delle immagini dopo ") + argument;
+                return std::nullopt;
+            }
+            options.screenshotDirectory = arguments.at(++i);
         } else {
             *error = QStringLiteral("Argomento sconosciuto: ") + argument;
             return std::nullopt;
@@ -27,14 +37,29 @@ int showThrough(const ServerEntryPoints& server, const ShowOptions& options) {
     return 1;
 }
 
+int writeScreenshots(const ShowOptions& options) {
+    try {
+        const QStringList files = dialog::writeDialogScreenshots(
+            options.modoTM, QDir(options.screenshotDirectory).absolutePath());
+        for (const QString& file : files)
+            printLine(file);
+        return 0;
+    } catch (const KovaError& failure) {
+        printError(failure.text());
+        return 1;
+    }
+}
+
 int runShow(const QStringList& arguments) {
     QString error;
     const std::optional<ShowOptions> options = parseShowOptions(arguments, &error);
     if (!options) {
         printError(error);
-        printError(QStringLiteral("uso: kovaconf show [--tm]"));
+        printError(QStringLiteral("uso: kovaconf show [--tm] [--screenshot DIR]"));
         return 2;
     }
+    if (!options->screenshotDirectory.isEmpty())
+        return writeScreenshots(*options);
     try {
         const ServerLibrary library(serverLibraryPath());
         return showThrough(library.entryPoints(), *options);

@@ -1,5 +1,6 @@
-// `kovaconf show [--tm]`: the host that loads libKovaConf.so, creates the control and opens
-// the configuration dialog through parametri (parametriTM with --tm).
+// `kovaconf show [--tm] [--screenshot DIR]`: the host that loads libKovaConf.so, creates the
+// control and opens the configuration dialog through parametri (parametriTM with --tm); with
+// --screenshot, the pictures of the dialog's pages instead of a showing.
 #pragma once
 
 #include "ServerLibrary.h"
@@ -12,6 +13,8 @@ namespace kovaconf::app {
 
 struct ShowOptions {
     bool modoTM = false;
+    // Where --screenshot writes the pictures; empty for a showing.
+    QString screenshotDirectory;
 };
 
 // The options of `show`; nullopt, with the reason in `error`, for an argument it does not know.
@@ -20,6 +23,10 @@ std::optional<ShowOptions> parseShowOptions(const QStringList& arguments, QStrin
 // Opens the dialog through the server's entry points; 0 when it has closed, 1 with the
 // failure's text on standard error when the call failed.
 int showThrough(const ServerEntryPoints& server, const ShowOptions& options);
+
+// Loads the dialog in this process, writes one picture per page into the directory and
+// closes it without saving; prints each file. 0, or 1 with the failure's text.
+int writeScreenshots(const ShowOptions& options);
 
 int runShow(const QStringList& arguments);
 

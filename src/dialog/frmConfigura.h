@@ -1,7 +1,11 @@
-// frmConfigura: the modal, tabbed configuration dialog that the control shows.
+// frmConfigura: the modal, tabbed configuration dialog that the control shows; its load,
+// its save and the close check every way of closing it passes through.
 #pragma once
 
+#include "DialogState.h"
+
 #include <QDialog>
+#include <QStringList>
 #include <memory>
 
 namespace Ui {
@@ -9,6 +13,9 @@ class frmConfigura;
 }
 
 namespace kovaconf::dialog {
+
+class ChangeTracker;
+class TablesPage;
 
 class frmConfigura : public QDialog {
     Q_OBJECT
@@ -21,15 +28,50 @@ public:
     // has closed. A failing load throws KovaError and the dialog is not shown.
     void mostraModale(bool modoTM);
 
-    bool modoTM() const { return m_modoTM; }
+    // Form_Load alone, for a showing that the caller drives itself (the screenshots, the
+    // tests). Every load starts from the form as designed. Throws KovaError.
+    void carica(bool modoTM);
+
+    // A close the host forces: the close check runs, and the dialog closes even when
+    // the user agreed to save and the save could not be done.
+    void chiudiForzato();
+
+    bool modoTM() const { return m_state.ModoTM; }
+    const DialogState& state() const { return m_state; }
+
+    // Every close (Ok, Annulla, the close box, Esc, the host) ends here.
+    void done(int result) override;
 
 private:
+    void buildForm();
+    void connectControls();
+
+    // Load (frmConfigura_Load.cpp).
     void Form_Load();
+    void showDatabaseDirectories();
+    void fillChoiceLists();
+    void fillLicencePage();
+    void selectMailClient();
+    void fillChambers();
+    void fillInstallationPage();
+    void fillImportApplications();
+
+    // Save and close (frmConfigura_Save.cpp).
     void cmdOk_Click();
     void cmdAnnulla_Click();
+    bool save();
+    bool Form_QueryUnload(bool forced);
+    void closeDatabases();
 
     std::unique_ptr<Ui::frmConfigura> ui;
-    bool m_modoTM = false;
+    std::unique_ptr<TablesPage> m_tables;
+    std::unique_ptr<ChangeTracker> m_tracker;
+    DialogState m_state;
+    // EntryDaScrivere: the pending section, key, value triplets of a save.
+    QStringList EntryDaScrivere;
+    bool m_loadedOnce = false;
+    bool m_inCloseCheck = false;
+    bool m_forcedClose = false;
 };
 
 } // namespace kovaconf::dialog

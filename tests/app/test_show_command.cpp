@@ -1,5 +1,6 @@
 // `kovaconf show`: its options, the host's report of a failing call and the real library
 // loaded with dlopen inside a host that has its own QApplication.
+#include "DemoInstallation.h"
 #include "FakeDialog.h"
 #include "ModalCloser.h"
 #include "app/ShowCommand.h"
@@ -40,6 +41,23 @@ TEST(ShowOptions, ParsesTheModeAndRejectsWhatItDoesNotKnow) {
     }
 }
 
+TEST(ShowOptions, ScreenshotTakesItsDirectory) {
+    QString error;
+    const auto options = parseShowOptions(
+        {QStringLiteral("--screenshot"), QStringLiteral("/tmp/pagine"), QStringLiteral("--tm")},
+        &error);
+    ASSERT_TRUE(options.has_value());
+    EXPECT_TRUE(options->modoTM);
+    EXPECT_EQ(options->screenshotDirectory, QStringLiteral("/tmp/pagine"));
+
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--screenshot")},
+          QStringList{QStringLiteral("--screenshot"), QString()}}) {
+        EXPECT_FALSE(parseShowOptions(arguments, &error).has_value());
+        EXPECT_TRUE(error.contains(QStringLiteral("--screenshot"))) << error.toStdString();
+    }
+}
+
 // The control linked into this test, reached through the same entry points as the library's.
 ServerEntryPoints inProcessServer() {
     ServerEntryPoints server;
@@ -65,13 +83,13 @@ TEST_F(ShowThrough, AFailingLoadIsPrintedWithItsTextAndFailsTheCommand) {
     const QString text = QStringLiteral("Il file FEDRALKP.MDB non è un database valido.");
     log.loadFailure = std::make_pair(3044, text);
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(showThrough(inProcessServer(), ShowOptions{true}), 1);
+    EXPECT_EQ(showThrough(inProcessServer(), ShowOptions{true, {}}), 1);
     EXPECT_EQ(QString::fromStdString(::testing::internal::GetCapturedStderr()),
               text + QLatin1Char('\n'));
 }
 
 TEST_F(ShowThrough, AClosedDialogEndsTheCommandSuccessfully) {
-    EXPECT_EQ(showThrough(inProcessServer(), ShowOptions{true}), 0);
+    EXPECT_EQ(showThrough(inProcessServer(), ShowOptions{true, {}}), 0);
     ASSERT_EQ(log.showings.size(), 1u);
     EXPECT_TRUE(log.showings[0].second);
 }
@@ -82,6 +100,7 @@ protected:
 };
 
 TEST_F(RunShow, OpensTheDialogOfTheBuiltLibrary) {
+    testing::installDemoInDefaultPrefix();
     const testing::ModalCloser closer;
     EXPECT_EQ(runShow({QStringLiteral("--tm")}), 0);
     ASSERT_EQ(closer.closedDialogs().size(), 1u);

@@ -1,5 +1,6 @@
 // Configura with the real frmConfigura inside the host's QApplication: one dialog per
 // thread, shown modally, and widgets only on the GUI thread.
+#include "DemoInstallation.h"
 #include "ModalCloser.h"
 #include "control/ClassFactory.h"
 #include "control/ComPtr.h"
@@ -25,6 +26,7 @@ ComPtr<_Configura> createControl() {
 }
 
 TEST(ControlDialog, TmThenNormalShowsTheSameFrmConfiguraTwiceTheSecondTimeInNormalMode) {
+    testing::installDemoInDefaultPrefix();
     ModuleState::setDialogFactory(createFrmConfigura);
     std::vector<bool> modes;
     const testing::ModalCloser closer([&modes](QWidget* shown) {

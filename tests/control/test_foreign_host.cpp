@@ -1,5 +1,6 @@
 // A host without a Qt application of its own (as a program written without Qt is): the
 // control creates the application, offscreen when there is no display, and keeps using it.
+#include "DemoInstallation.h"
 #include "ModalCloser.h"
 #include "control/ComPtr.h"
 #include "control/Guids.h"
@@ -22,6 +23,7 @@ void startClosingDialogs() {
 
 TEST(ForeignHost, TheControlCreatesItsOwnOffscreenApplicationAndKeepsIt) {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    testing::installDemoInDefaultPrefix();
     qunsetenv("QT_QPA_PLATFORM");
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");

@@ -1,5 +1,6 @@
 // A host that destroys its QApplication while the control's dialog still exists: the dialog
 // goes first, and the next showing under a new application creates a new one.
+#include "DemoInstallation.h"
 #include "ModalCloser.h"
 #include "control/ComPtr.h"
 #include "control/Guids.h"
@@ -15,6 +16,7 @@ namespace kovaconf::control {
 namespace {
 
 TEST(HostLifetime, TheDialogGoesBeforeTheHostsApplicationAndComesBackWithTheNextOne) {
+    testing::installDemoInDefaultPrefix();
     void* library = dlopen(KOVACONF_TEST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(library, nullptr) << dlerror();
     const auto getClassObject =

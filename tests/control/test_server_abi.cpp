@@ -1,5 +1,6 @@
 // libKovaConf.so through dlopen, as a host uses it: the class factory, QueryInterface,
 // reference counts, DllCanUnloadNow and the methods called through the vtable.
+#include "DemoInstallation.h"
 #include "ModalCloser.h"
 #include "control/ComPtr.h"
 #include "control/DispatchMembers.h"
@@ -146,6 +147,7 @@ TEST_F(ServerAbi, AggregationIsRefused) {
 }
 
 TEST_F(ServerAbi, TheMethodsShowTheDialogModallyThroughTheVtable) {
+    testing::installDemoInDefaultPrefix();
     const testing::ModalCloser closer;
     const ComPtr<IUnknown> control = createControl();
     ComPtr<_Configura> configura;
@@ -161,6 +163,7 @@ TEST_F(ServerAbi, TheMethodsShowTheDialogModallyThroughTheVtable) {
 }
 
 TEST_F(ServerAbi, LateBindingCallsTheMethodByName) {
+    testing::installDemoInDefaultPrefix();
     const testing::ModalCloser closer;
     const ComPtr<IUnknown> control = createControl();
     ComPtr<IDispatch> dispatch;

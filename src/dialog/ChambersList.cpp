@@ -1,0 +1,40 @@
+#include "ChambersList.h"
+
+#include "CodedCombo.h"
+
+#include <QTreeWidget>
+
+namespace kovaconf::dialog::chambers {
+
+namespace {
+
+enum Column { Province = 0, StampDuty = 1, Estremi = 2 };
+
+void setCodedCell(QTreeWidgetItem* row, int column, const QString& item) {
+    row->setText(column, shownDescription(item));
+    row->setData(column, Qt::UserRole, item);
+}
+
+} // namespace
+
+void addRow(QTreeWidget* list, const QString& provinceItem, const QString& stampDutyItem,
+            const QString& estremi) {
+    auto* row = new QTreeWidgetItem(list);
+    setCodedCell(row, Province, provinceItem);
+    setCodedCell(row, StampDuty, stampDutyItem);
+    row->setText(Estremi, estremi);
+}
+
+QString rowText(const QTreeWidgetItem* row) {
+    return row->data(Province, Qt::UserRole).toString();
+}
+
+QString stampDutyItem(const QTreeWidgetItem* row) {
+    return row->data(StampDuty, Qt::UserRole).toString();
+}
+
+QString estremi(const QTreeWidgetItem* row) {
+    return row->text(Estremi);
+}
+
+} // namespace kovaconf::dialog::chambers
