@@ -2,6 +2,7 @@
 // and every list and field of the four pages filled, in the order later code relies on.
 #include "ChambersList.h"
 #include "CodedCombo.h"
+#include "InstalledComponents.h"
 #include "TablesPage.h"
 #include "config/Blanks.h"
 #include "config/SharedIni.h"
@@ -41,6 +42,7 @@ void frmConfigura::Form_Load() {
     selectMailClient();
     fillChambers();
     fillInstallationPage();
+    fillInstalledComponents(ui->lvwComp, model());
     fillImportApplications();
 }
 

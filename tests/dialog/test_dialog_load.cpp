@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -175,6 +176,24 @@ TEST_F(DialogLoad, MailClientMatchesWithoutBlanksButWithCase) {
             EXPECT_EQ(combo->currentText(), QString()) << c.stored;
         }
     }
+}
+
+TEST_F(DialogLoad, ComponentsSkipPcl2PdfAndShowTheQuaroVersion) {
+    const QString section = QStringLiteral("Componenti");
+    setIni(section, QStringLiteral("Componente1.Name"), QStringLiteral("\" quaro \""));
+    setIni(section, QStringLiteral("Componente2.Name"), QStringLiteral("\" pcl2pdf \""));
+    load();
+    EXPECT_EQ(column("lvwComp", 0),
+              (QStringList{QStringLiteral(" quaro "), QStringLiteral("QUAROXBRL"),
+                           QStringLiteral("DIKE"), QStringLiteral("Privacy")}));
+    EXPECT_EQ(column("lvwComp", 1).first(), QStringLiteral("4.20"));
+    EXPECT_FALSE(column("lvwComp", 1).last().trimmed().isEmpty());
+
+    // Without the privacy component's file there is no "Privacy" row.
+    ASSERT_TRUE(QFile::remove(kovaconf::platform::toNativePath(
+        QStringLiteral("C:\\Programmi\\Pardisoli\\bin\\reg\\client\\ZororeduVivavavAzezuva.ocx"))));
+    load();
+    EXPECT_FALSE(column("lvwComp", 0).contains(QStringLiteral("Privacy")));
 }
 
 TEST_F(DialogLoad, BlankTransmissionFolderFollowsTheHomeDirectory) {
