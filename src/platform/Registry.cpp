@@ -1,15 +1,16 @@
 #include "Registry.h"
 
+#include "AtomicFile.h"
 #include "Prefix.h"
 #include "RegFileFormat.h"
 #include "RegistryTree.h"
 #include "Windows1252.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <sys/stat.h>
 #include <unordered_map>
 
@@ -23,6 +24,7 @@ struct FileStamp {
     dev_t device = 0;
     ino_t inode = 0;
     qint64 modifiedNs = 0;
+    qint64 changedNs = 0;
     qint64 size = 0;
 
     bool operator==(const FileStamp&) const = default;
@@ -34,7 +36,17 @@ FileStamp stampOf(const QString& path) {
         return {};
     return {true, status.st_dev, status.st_ino,
             qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec,
             qint64(status.st_size)};
+}
+
+// File times advance in clock ticks: a file changed within the last ticks may be
+// rewritten again without a new stamp, so a tree read from it is not trusted yet.
+bool isSettled(const FileStamp& stamp) {
+    if (!stamp.exists)
+        return true;
+    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    return nowNs - stamp.changedNs > 100'000'000;
 }
 
 QStringList splitPath(const QString& subKey) {
@@ -51,7 +63,7 @@ public:
     RegistryKey& root() {
         const QString path = Prefix::filePath(QStringLiteral("system.reg"));
         const FileStamp stamp = stampOf(path);
-        if (!m_root || path != m_path || stamp != m_stamp)
+        if (!m_root || path != m_path || stamp != m_stamp || !isSettled(stamp))
             load(path, stamp);
         return *m_root;
     }
@@ -60,9 +72,7 @@ public:
     // call sees the file as it is.
     long save() {
         QDir().mkpath(Prefix::root());
-        QSaveFile file(m_path);
-        const QByteArray bytes = formatRegFile(*m_root);
-        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()) {
+        if (replaceFileAtomically(m_path, formatRegFile(*m_root), nullptr)) {
             m_stamp = stampOf(m_path);
             return ERROR_SUCCESS;
         }

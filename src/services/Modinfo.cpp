@@ -24,16 +24,15 @@ QString trimSpaces(const QString& text) {
 }
 
 std::optional<FileVersion> fileVersionOf(const QString& nativePath) {
+    // Read, not mapped: a file cut short by another process while it is read must not
+    // bring the host down.
     QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0)
+    if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    uchar* image = file.map(0, file.size());
-    if (!image)
+    const QByteArray image = file.readAll();
+    if (image.isEmpty())
         return std::nullopt;
-    const std::optional<FileVersion> version =
-        readFileVersion(QByteArrayView(reinterpret_cast<const char*>(image), file.size()));
-    file.unmap(image);
-    return version;
+    return readFileVersion(image);
 }
 
 } // namespace
