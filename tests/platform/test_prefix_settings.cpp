@@ -32,3 +32,15 @@ TEST(Prefix, FollowsTheEnvironmentWhenNotSet)
     qunsetenv("KOVACONF_PREFIX");
     EXPECT_TRUE(Prefix::root().endsWith(QStringLiteral("/kovaconf")));
 }
+
+TEST(PrefixSettings, ChangeByAnotherProcessIsSeenByTheNextRead)
+{
+    const TempPrefix prefix;
+    prefix.writeFile(QStringLiteral("kovaconf.ini"), "[windows]\r\nuserName=rossi\r\n");
+    EXPECT_EQ(PrefixSettings::value(QStringLiteral("windows/userName"), QString()),
+              QStringLiteral("rossi"));
+    // Same size, written behind the cache's back.
+    prefix.writeFile(QStringLiteral("kovaconf.ini"), "[windows]\r\nuserName=bruni\r\n");
+    EXPECT_EQ(PrefixSettings::value(QStringLiteral("windows/userName"), QString()),
+              QStringLiteral("bruni"));
+}
