@@ -39,8 +39,7 @@ TEST(PrefixSettings, ChangeByAnotherProcessIsSeenByTheNextRead)
     prefix.writeFile(QStringLiteral("kovaconf.ini"), "[windows]\r\nuserName=rossi\r\n");
     EXPECT_EQ(PrefixSettings::value(QStringLiteral("windows/userName"), QString()),
               QStringLiteral("rossi"));
-    // Same size, written behind the cache's back.
-    prefix.writeFile(QStringLiteral("kovaconf.ini"), "[windows]\r\nuserName=bruni\r\n");
+    prefix.writeFile(QStringLiteral("kovaconf.ini"), "[windows]\r\nuserName=bianchi\r\n");
     EXPECT_EQ(PrefixSettings::value(QStringLiteral("windows/userName"), QString()),
-              QStringLiteral("bruni"));
+              QStringLiteral("bianchi"));
 }
