@@ -6,14 +6,18 @@ namespace kovaconf::config {
 
 int clsElabFileIni::ScriveIni(const QStringList& aValori) {
     SincronizzaIni();
+    // Every triplet is written even after a failure, but a failure anywhere is the
+    // result: a save that lost some of its entries must not look like a success.
     int result = 0;
+    bool anyFailed = false;
     const qsizetype upperBound = aValori.size() - 1;
     for (qsizetype i = 0; i <= upperBound - 1; i += 3) {
         if (i + 2 > upperBound)
             throw subscriptOutOfRange();
         result = ScriveEntryIni(aValori.at(i), aValori.at(i + 1), aValori.at(i + 2));
+        anyFailed = anyFailed || result == 0;
     }
-    return result;
+    return anyFailed ? 0 : result;
 }
 
 bool clsElabFileIni::Write_SecWizard() {

@@ -35,9 +35,17 @@ std::optional<std::uint32_t> fileAttributes(const QString& windowsPath) {
     if (!info.exists())
         return std::nullopt;
     std::uint32_t attributes = info.isDir() ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_ARCHIVE;
-    if (!info.isWritable())
+    if (isReadOnlyFile(info.filePath()))
         attributes |= FILE_ATTRIBUTE_READONLY;
     return attributes;
+}
+
+bool isReadOnlyFile(const QString& nativePath) {
+    const QFileInfo info(nativePath);
+    if (!info.exists())
+        return false;
+    const auto anyWrite = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    return !(info.permissions() & anyWrite) || !info.isWritable();
 }
 
 bool createDirectory(const QString& windowsPath) {

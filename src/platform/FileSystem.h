@@ -16,6 +16,11 @@ inline constexpr std::uint32_t FILE_ATTRIBUTE_ARCHIVE = 0x20;
 // malformed for Windows (wildcards, quotes, pipes) or does not exist.
 std::optional<std::uint32_t> fileAttributes(const QString& windowsPath);
 
+// True when the existing native file carries the read-only attribute: no write permission
+// for anyone, or none for the current user. Root's power to write anyway does not count,
+// as an administrator's does not on Windows.
+bool isReadOnlyFile(const QString& nativePath);
+
 // Creates one directory whose parent exists. False when it exists already, when the
 // parent is missing, for a drive or share root, or when the system refuses.
 bool createDirectory(const QString& windowsPath);

@@ -2,6 +2,7 @@
 #include "TempPrefix.h"
 #include "config/IniProfile.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
@@ -137,6 +138,19 @@ TEST(IniWriteFile, ADirectoryInPlaceOfTheFileIsAFailure) {
     EXPECT_FALSE(writePrivateProfileString(QStringLiteral("s"), QStringLiteral("k"),
                                            QStringLiteral("v"), filePath));
     EXPECT_TRUE(QFileInfo(prefix.path(nativeName)).isDir());
+}
+
+TEST(IniWriteFile, ReadOnlyFileIsRefusedAndLeftUnchanged) {
+    const TempPrefix prefix;
+    const QByteArray before = "[s]\r\nk=old\r\n";
+    prefix.writeFile(nativeName, before);
+    QFile::setPermissions(prefix.path(nativeName), QFile::ReadOwner | QFile::ReadGroup);
+    QString error;
+    EXPECT_FALSE(writePrivateProfileString(QStringLiteral("s"), QStringLiteral("k"),
+                                           QStringLiteral("new"), filePath, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("sola lettura"))) << error.toStdString();
+    QFile::setPermissions(prefix.path(nativeName), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(prefix.readFile(nativeName), before);
 }
 
 TEST(IniWriteFile, BareNameIsWrittenInTheUsersWindowsDirectory) {

@@ -127,3 +127,17 @@ TEST(ScriveIni, WriteSecWizardSwitchesThePresentationOffAndAlwaysReportsTrue) {
                   0);
     }
 }
+
+TEST(ScriveIni, AFailureBeforeASuccessfulLastWriteIsStillAFailure) {
+    const TempPrefix prefix;
+    prefix.writeFile(quaroPath, QuaroIni::full(QStringLiteral("old")).bytes());
+    clsElabFileIni model;
+    // A key holding "=" cannot be stored; the entries after it are still written.
+    const QStringList triplets{QStringLiteral("Licenza"), QStringLiteral("bad=key"),
+                               QStringLiteral("x"),       QStringLiteral("Licenza"),
+                               QStringLiteral("email"),   QStringLiteral("nuovo@studio.it"),
+                               QString()};
+    EXPECT_EQ(model.ScriveIni(triplets), 0);
+    EXPECT_EQ(iniEntry(prefix.path(quaroPath), QStringLiteral("Licenza"), QStringLiteral("Email")),
+              QStringLiteral("nuovo@studio.it"));
+}

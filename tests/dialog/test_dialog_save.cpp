@@ -12,7 +12,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <unistd.h>
 
 namespace {
 
@@ -216,17 +215,14 @@ TEST_F(DialogSave, RefusedWriteKeepsTheDialogOpenAndTheChanges) {
 }
 
 TEST_F(DialogSave, ReadOnlyIniKeepsTheDialogOpenAndTheFileUnchanged) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "the superuser writes read-only files";
-    const QString folder = QFileInfo(iniPath()).absolutePath();
     const QByteArray before = iniBytes();
-    QFile::setPermissions(iniPath(), QFile::ReadOwner);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+    QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     type("txtEmail", QStringLiteral("nuovo@studio.it"));
     pressOk();
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(iniPath(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(prompt.messages().size(), 1);
+    ASSERT_EQ(prompt.messages().size(), 1);
+    EXPECT_TRUE(prompt.messages().first().startsWith(
+        QStringLiteral("Impossibile salvare la configurazione in QUARO.INI")));
     EXPECT_TRUE(form->isVisible());
     EXPECT_TRUE(form->state().Modificato);
     EXPECT_EQ(iniBytes(), before);
