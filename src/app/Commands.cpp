@@ -1,5 +1,4 @@
 #include "Command.h"
-
 #include "ConfigCommand.h"
 #include "DemoCommand.h"
 #include "IniCommand.h"

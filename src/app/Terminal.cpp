@@ -6,8 +6,7 @@ namespace kovaconf::app {
 
 namespace {
 
-void writeLine(std::FILE* stream, const QString& text)
-{
+void writeLine(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8() + '\n';
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stream);
     std::fflush(stream);
@@ -15,13 +14,11 @@ void writeLine(std::FILE* stream, const QString& text)
 
 } // namespace
 
-void printLine(const QString& text)
-{
+void printLine(const QString& text) {
     writeLine(stdout, text);
 }
 
-void printError(const QString& text)
-{
+void printError(const QString& text) {
     writeLine(stderr, text);
 }
 

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
-
 #include <memory>
 
 namespace {
@@ -15,16 +14,14 @@ using kovaconf::app::commands;
 using kovaconf::app::printError;
 using kovaconf::app::printLine;
 
-void printUsage()
-{
+void printUsage() {
     printLine(QStringLiteral("uso: kovaconf [--prefix DIR] COMANDO [ARGOMENTI]"));
     for (const auto& command : commands())
         printLine(QStringLiteral("  kovaconf ") + QString::fromUtf8(command.usage));
 }
 
 // Takes the global options off the front of the arguments; false on a bad option.
-bool takeGlobalOptions(QStringList& arguments)
-{
+bool takeGlobalOptions(QStringList& arguments) {
     while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"))) {
         const QString option = arguments.takeFirst();
         if (option == QLatin1String("--prefix") && !arguments.isEmpty()) {
@@ -45,8 +42,7 @@ bool takeGlobalOptions(QStringList& arguments)
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -63,8 +59,9 @@ int main(int argc, char* argv[])
             continue;
         std::unique_ptr<QCoreApplication> application;
         if (command.needsWidgets) {
-            if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-                && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
                 qputenv("QT_QPA_PLATFORM", "offscreen");
             application = std::make_unique<QApplication>(argc, argv);
         } else {

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 namespace kovaconf {
@@ -13,9 +12,7 @@ public:
     KovaError(int number, const QString& text)
         : std::runtime_error(text.toStdString())
         , m_number(number)
-        , m_text(text)
-    {
-    }
+        , m_text(text) {}
 
     int number() const noexcept { return m_number; }
     const QString& text() const noexcept { return m_text; }

@@ -9,22 +9,19 @@ namespace kovaconf::platform {
 
 namespace {
 
-QMutex& overrideMutex()
-{
+QMutex& overrideMutex() {
     static QMutex mutex;
     return mutex;
 }
 
-QString& overrideRoot()
-{
+QString& overrideRoot() {
     static QString root;
     return root;
 }
 
 } // namespace
 
-QString Prefix::root()
-{
+QString Prefix::root() {
     {
         QMutexLocker lock(&overrideMutex());
         if (!overrideRoot().isEmpty())
@@ -36,22 +33,19 @@ QString Prefix::root()
     return defaultRoot();
 }
 
-void Prefix::setRoot(const QString& directory)
-{
+void Prefix::setRoot(const QString& directory) {
     QMutexLocker lock(&overrideMutex());
     overrideRoot() = directory.isEmpty() ? QString() : QDir(directory).absolutePath();
 }
 
-QString Prefix::defaultRoot()
-{
+QString Prefix::defaultRoot() {
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (dataHome.isEmpty())
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir(dataHome).absoluteFilePath(QStringLiteral("kovaconf"));
 }
 
-QString Prefix::filePath(const QString& relativePath)
-{
+QString Prefix::filePath(const QString& relativePath) {
     return root() + QLatin1Char('/') + relativePath;
 }
 

@@ -34,7 +34,9 @@ FileStamp stampOf(const QString& path) {
     struct stat status {};
     if (::stat(QFile::encodeName(path).constData(), &status) != 0)
         return {};
-    return {true, status.st_dev, status.st_ino,
+    return {true,
+            status.st_dev,
+            status.st_ino,
             qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
             qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec,
             qint64(status.st_size)};

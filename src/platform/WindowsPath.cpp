@@ -10,20 +10,17 @@ namespace kovaconf::platform {
 
 namespace {
 
-bool isSeparator(QChar c)
-{
+bool isSeparator(QChar c) {
     return c == QLatin1Char('\\') || c == QLatin1Char('/');
 }
 
-bool isDriveSpec(const QString& path)
-{
-    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter()
-           && path.at(0).unicode() < 128;
+bool isDriveSpec(const QString& path) {
+    return path.size() >= 2 && path.at(1) == QLatin1Char(':') && path.at(0).isLetter() &&
+           path.at(0).unicode() < 128;
 }
 
 // Splits on both separators, drops empty and "." components and applies "..".
-QStringList normalisedComponents(QStringView rest)
-{
+QStringList normalisedComponents(QStringView rest) {
     QStringList components;
     for (const QStringView part : rest.split(u'\\')) {
         for (const QStringView piece : part.split(u'/')) {
@@ -42,8 +39,7 @@ QStringList normalisedComponents(QStringView rest)
 
 // The entry of `directory` named `name` without regard to case. An exact match wins;
 // an intermediate component prefers a directory, as only a directory can be walked through.
-QString matchComponent(const QString& directory, const QString& name, bool mustBeDirectory)
-{
+QString matchComponent(const QString& directory, const QString& name, bool mustBeDirectory) {
     const QFileInfo exact(directory + QLatin1Char('/') + name);
     if (exact.exists() && (!mustBeDirectory || exact.isDir()))
         return name;
@@ -65,8 +61,7 @@ QString matchComponent(const QString& directory, const QString& name, bool mustB
     return fallback.isEmpty() ? name : fallback;
 }
 
-QString resolveUnder(const QString& base, const QStringList& components)
-{
+QString resolveUnder(const QString& base, const QStringList& components) {
     QString current = base;
     bool existing = QFileInfo(base).isDir();
     for (qsizetype i = 0; i < components.size(); ++i) {
@@ -83,26 +78,25 @@ QString resolveUnder(const QString& base, const QStringList& components)
 
 } // namespace
 
-QString driveRoot(QChar driveLetter)
-{
+QString driveRoot(QChar driveLetter) {
     return Prefix::filePath(QStringLiteral("drive_") + driveLetter.toLower());
 }
 
-QString toNativePath(const QString& windowsPath)
-{
+QString toNativePath(const QString& windowsPath) {
     if (windowsPath.isEmpty())
         return {};
 
     if (windowsPath.startsWith(QLatin1Char('/')) && !windowsPath.startsWith(QLatin1String("//")))
         return windowsPath;
 
-    if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) && isSeparator(windowsPath.at(1))) {
+    if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) &&
+        isSeparator(windowsPath.at(1))) {
         // The server and the share form a root that ".." cannot leave.
         QString rest = windowsPath.mid(2);
         rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
         const QStringList rawParts = rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-        const QStringList components
-            = rawParts.mid(0, 2) + normalisedComponents(rawParts.mid(2).join(QLatin1Char('\\')));
+        const QStringList components =
+            rawParts.mid(0, 2) + normalisedComponents(rawParts.mid(2).join(QLatin1Char('\\')));
         const QString base = Prefix::filePath(QStringLiteral("unc"));
         return resolveUnder(base, components);
     }

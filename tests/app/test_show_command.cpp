@@ -50,9 +50,8 @@ TEST(ShowOptions, ScreenshotTakesItsDirectory) {
     EXPECT_TRUE(options->modoTM);
     EXPECT_EQ(options->screenshotDirectory, QStringLiteral("/tmp/pagine"));
 
-    for (const QStringList& arguments :
-         {QStringList{QStringLiteral("--screenshot")},
-          QStringList{QStringLiteral("--screenshot"), QString()}}) {
+    for (const QStringList& arguments : {QStringList{QStringLiteral("--screenshot")},
+                                         QStringList{QStringLiteral("--screenshot"), QString()}}) {
         EXPECT_FALSE(parseShowOptions(arguments, &error).has_value());
         EXPECT_TRUE(error.contains(QStringLiteral("--screenshot"))) << error.toStdString();
     }

@@ -133,9 +133,12 @@ TEST(ScriveIni, AFailureBeforeASuccessfulLastWriteIsStillAFailure) {
     prefix.writeFile(quaroPath, QuaroIni::full(QStringLiteral("old")).bytes());
     clsElabFileIni model;
     // A key holding "=" cannot be stored; the entries after it are still written.
-    const QStringList triplets{QStringLiteral("Licenza"), QStringLiteral("bad=key"),
-                               QStringLiteral("x"),       QStringLiteral("Licenza"),
-                               QStringLiteral("email"),   QStringLiteral("nuovo@studio.it"),
+    const QStringList triplets{QStringLiteral("Licenza"),
+                               QStringLiteral("bad=key"),
+                               QStringLiteral("x"),
+                               QStringLiteral("Licenza"),
+                               QStringLiteral("email"),
+                               QStringLiteral("nuovo@studio.it"),
                                QString()};
     EXPECT_EQ(model.ScriveIni(triplets), 0);
     EXPECT_EQ(iniEntry(prefix.path(quaroPath), QStringLiteral("Licenza"), QStringLiteral("Email")),

@@ -2,7 +2,6 @@
 #include "platform/WindowsPath.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 
 using kovaconf::platform::toNativePath;
@@ -15,15 +14,13 @@ struct PathCase {
     const char* expectedUnderPrefix; // relative to the prefix root
 };
 
-void PrintTo(const PathCase& c, std::ostream* out)
-{
+void PrintTo(const PathCase& c, std::ostream* out) {
     *out << c.windowsPath;
 }
 
 class WindowsPathMapping : public ::testing::TestWithParam<PathCase> {};
 
-TEST_P(WindowsPathMapping, MapsIntoThePrefix)
-{
+TEST_P(WindowsPathMapping, MapsIntoThePrefix) {
     const TempPrefix prefix;
     const PathCase& c = GetParam();
     EXPECT_EQ(toNativePath(QString::fromUtf8(c.windowsPath)),
@@ -43,20 +40,17 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"\\\\SRV\\PRG\\SETUP", "unc/SRV/PRG/SETUP"},
                       PathCase{"//SRV/PRG/../../x", "unc/SRV/PRG/x"}));
 
-TEST(WindowsPath, PosixAbsolutePathPassesThrough)
-{
+TEST(WindowsPath, PosixAbsolutePathPassesThrough) {
     const TempPrefix prefix;
     EXPECT_EQ(toNativePath(QStringLiteral("/usr/share/X")), QStringLiteral("/usr/share/X"));
 }
 
-TEST(WindowsPath, EmptyPathIsEmpty)
-{
+TEST(WindowsPath, EmptyPathIsEmpty) {
     const TempPrefix prefix;
     EXPECT_TRUE(toNativePath(QString()).isEmpty());
 }
 
-TEST(WindowsPath, FindsExistingComponentsWithoutRegardToCase)
-{
+TEST(WindowsPath, FindsExistingComponentsWithoutRegardToCase) {
     const TempPrefix prefix;
     prefix.writeFile(QStringLiteral("drive_c/Quaro/Dati/Quaro.Ini"), "x");
     EXPECT_EQ(toNativePath(QStringLiteral("C:\\QUARO\\DATI\\QUARO.INI")),
@@ -66,17 +60,17 @@ TEST(WindowsPath, FindsExistingComponentsWithoutRegardToCase)
               prefix.path(QStringLiteral("drive_c/Quaro/NEW/Sub")));
 }
 
-TEST(WindowsPath, ExactCaseWinsOverOtherSpellings)
-{
+TEST(WindowsPath, ExactCaseWinsOverOtherSpellings) {
     const TempPrefix prefix;
     prefix.makeDirectory(QStringLiteral("drive_c/data"));
     prefix.makeDirectory(QStringLiteral("drive_c/DATA"));
-    EXPECT_EQ(toNativePath(QStringLiteral("C:\\DATA")), prefix.path(QStringLiteral("drive_c/DATA")));
-    EXPECT_EQ(toNativePath(QStringLiteral("C:\\data")), prefix.path(QStringLiteral("drive_c/data")));
+    EXPECT_EQ(toNativePath(QStringLiteral("C:\\DATA")),
+              prefix.path(QStringLiteral("drive_c/DATA")));
+    EXPECT_EQ(toNativePath(QStringLiteral("C:\\data")),
+              prefix.path(QStringLiteral("drive_c/data")));
 }
 
-TEST(WindowsPath, WalksThroughTheDirectoryWhenAFileHasTheSameName)
-{
+TEST(WindowsPath, WalksThroughTheDirectoryWhenAFileHasTheSameName) {
     const TempPrefix prefix;
     prefix.writeFile(QStringLiteral("drive_c/sub"), "file");
     prefix.writeFile(QStringLiteral("drive_c/SUB/x.txt"), "inner");
