@@ -2,26 +2,15 @@
 // whether any of the files changed since, whoever changed it.
 #pragma once
 
+#include "platform/FileStamp.h"
+
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <vector>
 
 namespace kovaconf::config {
 
-struct FileStamp {
-    bool exists = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::int64_t size = 0;
-    std::int64_t modifiedNs = 0;
-    std::int64_t changedNs = 0;
-
-    // The stamp of a native path; a missing file has the stamp {exists = false}.
-    static FileStamp of(const QString& nativePath);
-
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
+using platform::FileStamp;
 
 class FileStamps {
 public:

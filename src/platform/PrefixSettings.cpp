@@ -1,53 +1,18 @@
 #include "PrefixSettings.h"
 
+#include "FileStamp.h"
 #include "Prefix.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
-#include <sys/stat.h>
 
 namespace kovaconf::platform {
 
 namespace {
-
-// What identifies one version of the settings file: a rewrite by another process
-// changes at least one of these.
-struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-    timespec changed{};
-
-    bool operator==(const FileStamp& other) const {
-        return exists == other.exists && device == other.device && inode == other.inode &&
-               size == other.size && modified.tv_sec == other.modified.tv_sec &&
-               modified.tv_nsec == other.modified.tv_nsec &&
-               changed.tv_sec == other.changed.tv_sec && changed.tv_nsec == other.changed.tv_nsec;
-    }
-};
-
-FileStamp stampOf(const QString& path) {
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return {};
-    return {true, info.st_dev, info.st_ino, info.st_size, info.st_mtim, info.st_ctim};
-}
-
-// A file changed within the last clock ticks may change again without a new stamp,
-// so its values are never kept.
-bool isSettled(const FileStamp& stamp) {
-    if (!stamp.exists)
-        return true;
-    const qint64 changedMs = qint64(stamp.changed.tv_sec) * 1000 + stamp.changed.tv_nsec / 1000000;
-    return QDateTime::currentMSecsSinceEpoch() - changedMs > 100;
-}
 
 struct Snapshot {
     FileStamp stamp;
@@ -75,9 +40,9 @@ public:
 
 private:
     const Snapshot& current(const QString& path) {
-        const FileStamp stamp = stampOf(path);
+        const FileStamp stamp = FileStamp::of(path);
         auto found = m_snapshots.find(path);
-        if (found != m_snapshots.end() && found->stamp == stamp && isSettled(stamp))
+        if (found != m_snapshots.end() && found->stamp == stamp && !stamp.isRecent())
             return *found;
         Snapshot snapshot{stamp, {}};
         if (stamp.exists) {

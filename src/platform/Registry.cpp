@@ -1,55 +1,21 @@
 #include "Registry.h"
 
 #include "AtomicFile.h"
+#include "FileStamp.h"
 #include "Prefix.h"
 #include "RegFileFormat.h"
 #include "RegistryTree.h"
 #include "Windows1252.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
-#include <sys/stat.h>
 #include <unordered_map>
 
 namespace kovaconf::platform::registry {
 
 namespace {
-
-// What tells one version of the file from another.
-struct FileStamp {
-    bool exists = false;
-    dev_t device = 0;
-    ino_t inode = 0;
-    qint64 modifiedNs = 0;
-    qint64 changedNs = 0;
-    qint64 size = 0;
-
-    bool operator==(const FileStamp&) const = default;
-};
-
-FileStamp stampOf(const QString& path) {
-    struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {true,
-            status.st_dev,
-            status.st_ino,
-            qint64(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec,
-            qint64(status.st_ctim.tv_sec) * 1'000'000'000 + status.st_ctim.tv_nsec,
-            qint64(status.st_size)};
-}
-
-// File times advance in clock ticks: a file changed within the last ticks may be
-// rewritten again without a new stamp, so a tree read from it is not trusted yet.
-bool isSettled(const FileStamp& stamp) {
-    if (!stamp.exists)
-        return true;
-    const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
-    return nowNs - stamp.changedNs > 100'000'000;
-}
 
 QStringList splitPath(const QString& subKey) {
     return subKey.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -64,8 +30,8 @@ public:
     // The tree as the file has it now (read again when the file changed).
     RegistryKey& root() {
         const QString path = Prefix::filePath(QStringLiteral("system.reg"));
-        const FileStamp stamp = stampOf(path);
-        if (!m_root || path != m_path || stamp != m_stamp || !isSettled(stamp))
+        const FileStamp stamp = FileStamp::of(path);
+        if (!m_root || path != m_path || !(stamp == m_stamp) || stamp.isRecent())
             load(path, stamp);
         return *m_root;
     }
@@ -75,7 +41,7 @@ public:
     long save() {
         QDir().mkpath(Prefix::root());
         if (replaceFileAtomically(m_path, formatRegFile(*m_root), nullptr)) {
-            m_stamp = stampOf(m_path);
+            m_stamp = FileStamp::of(m_path);
             return ERROR_SUCCESS;
         }
         m_root.reset();
