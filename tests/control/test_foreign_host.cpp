@@ -1,10 +1,9 @@
 // A host without a Qt application of its own (as a program written without Qt is): the
 // control creates the application, offscreen when there is no display, and keeps using it.
 #include "DemoInstallation.h"
+#include "LoadedControl.h"
 #include "ModalCloser.h"
 #include "control/ComPtr.h"
-#include "control/Guids.h"
-#include "control/ServerExports.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -30,13 +29,8 @@ TEST(ForeignHost, TheControlCreatesItsOwnOffscreenApplicationAndKeepsIt) {
     qAddPreRoutine(startClosingDialogs);
 
     void* library = dlopen(KOVACONF_TEST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    const auto getClassObject =
-        reinterpret_cast<DllGetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
-    ComPtr<IClassFactory> factory;
-    ASSERT_EQ(getClassObject(&CLSID_Configura, &IID_IClassFactory, factory.put()), S_OK);
     ComPtr<_Configura> control;
-    ASSERT_EQ(factory->CreateInstance(nullptr, IID__Configura, control.put()), S_OK);
+    ASSERT_NO_FATAL_FAILURE(testing::createControlFromLibrary(library, control));
 
     EXPECT_EQ(control->parametri(), S_OK);
     const QCoreApplication* application = QCoreApplication::instance();

@@ -1,10 +1,9 @@
 // A host that destroys its QApplication while the control's dialog still exists: the dialog
 // goes first, and the next showing under a new application creates a new one.
 #include "DemoInstallation.h"
+#include "LoadedControl.h"
 #include "ModalCloser.h"
 #include "control/ComPtr.h"
-#include "control/Guids.h"
-#include "control/ServerExports.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,13 +17,8 @@ namespace {
 TEST(HostLifetime, TheDialogGoesBeforeTheHostsApplicationAndComesBackWithTheNextOne) {
     testing::installDemoInDefaultPrefix();
     void* library = dlopen(KOVACONF_TEST_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(library, nullptr) << dlerror();
-    const auto getClassObject =
-        reinterpret_cast<DllGetClassObjectFunction>(dlsym(library, "DllGetClassObject"));
-    ComPtr<IClassFactory> factory;
-    ASSERT_EQ(getClassObject(&CLSID_Configura, &IID_IClassFactory, factory.put()), S_OK);
     ComPtr<_Configura> control;
-    ASSERT_EQ(factory->CreateInstance(nullptr, IID__Configura, control.put()), S_OK);
+    ASSERT_NO_FATAL_FAILURE(testing::createControlFromLibrary(library, control));
 
     QPointer<QWidget> firstDialog;
     for (int round = 0; round < 2; ++round) {
