@@ -3,7 +3,6 @@
 #include "IniEditor.h"
 #include "IniFileCache.h"
 #include "platform/AtomicFile.h"
-#include "platform/FileSystem.h"
 #include "platform/WindowsPath.h"
 #include "platform/WindowsSystem.h"
 
@@ -100,9 +99,6 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
     case IniEditor::Outcome::Changed:
         break;
     }
-    if (platform::isReadOnlyFile(nativePath))
-        return fail(error, QStringLiteral("Il file %1 è di sola lettura: non è stato modificato.")
-                               .arg(nativePath));
     if (!platform::replaceFileAtomically(nativePath, editor.result(), error))
         return false;
     IniFileCache::instance().invalidate(nativePath);
