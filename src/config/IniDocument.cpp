@@ -63,11 +63,7 @@ std::optional<QString> IniDocument::value(const QString& section, const QString&
 }
 
 char16_t IniDocument::unitAt(qsizetype offset) const {
-    const auto low = static_cast<unsigned char>(m_bytes.at(offset));
-    if (m_encoding.unitSize() == 1)
-        return low;
-    const auto high = static_cast<unsigned char>(m_bytes.at(offset + 1));
-    return static_cast<char16_t>(low | (high << 8));
+    return m_encoding.unitAt(m_bytes, offset);
 }
 
 void IniDocument::splitLines() {

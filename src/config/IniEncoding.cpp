@@ -8,6 +8,7 @@ namespace {
 
 constexpr char utf8Bom[] = "\xEF\xBB\xBF";
 constexpr char utf16LeBom[] = "\xFF\xFE";
+constexpr char utf16BeBom[] = "\xFE\xFF";
 
 QStringDecoder decoderFor(IniEncoding::Kind kind) {
     constexpr auto flags = QStringConverter::Flag::Stateless;
@@ -16,6 +17,8 @@ QStringDecoder decoderFor(IniEncoding::Kind kind) {
         return QStringDecoder(QStringConverter::Utf8, flags);
     case IniEncoding::Kind::Utf16LE:
         return QStringDecoder(QStringConverter::Utf16LE, flags);
+    case IniEncoding::Kind::Utf16BE:
+        return QStringDecoder(QStringConverter::Utf16BE, flags);
     case IniEncoding::Kind::Windows1252:
         break;
     }
@@ -29,6 +32,8 @@ QStringEncoder encoderFor(IniEncoding::Kind kind) {
         return QStringEncoder(QStringConverter::Utf8, flags);
     case IniEncoding::Kind::Utf16LE:
         return QStringEncoder(QStringConverter::Utf16LE, flags);
+    case IniEncoding::Kind::Utf16BE:
+        return QStringEncoder(QStringConverter::Utf16BE, flags);
     case IniEncoding::Kind::Windows1252:
         break;
     }
@@ -42,6 +47,8 @@ IniEncoding IniEncoding::detect(QByteArrayView bytes) {
         return IniEncoding(Kind::Utf8);
     if (bytes.startsWith(QByteArrayView(utf16LeBom)))
         return IniEncoding(Kind::Utf16LE);
+    if (bytes.startsWith(QByteArrayView(utf16BeBom)))
+        return IniEncoding(Kind::Utf16BE);
     return IniEncoding(Kind::Windows1252);
 }
 
@@ -55,6 +62,8 @@ QByteArray IniEncoding::byteOrderMark() const {
         return QByteArray(utf8Bom);
     case Kind::Utf16LE:
         return QByteArray(utf16LeBom);
+    case Kind::Utf16BE:
+        return QByteArray(utf16BeBom);
     case Kind::Windows1252:
         break;
     }
@@ -64,7 +73,19 @@ QByteArray IniEncoding::byteOrderMark() const {
 QByteArray IniEncoding::lineEnd() const {
     if (m_kind == Kind::Utf16LE)
         return QByteArray("\r\0\n\0", 4);
+    if (m_kind == Kind::Utf16BE)
+        return QByteArray("\0\r\0\n", 4);
     return QByteArray("\r\n");
+}
+
+char16_t IniEncoding::unitAt(QByteArrayView bytes, qsizetype offset) const {
+    const auto first = static_cast<unsigned char>(bytes.at(offset));
+    if (!isUtf16())
+        return first;
+    const auto second = static_cast<unsigned char>(bytes.at(offset + 1));
+    if (m_kind == Kind::Utf16BE)
+        return static_cast<char16_t>((first << 8) | second);
+    return static_cast<char16_t>(first | (second << 8));
 }
 
 QString IniEncoding::decode(QByteArrayView bytes) const {
@@ -90,6 +111,8 @@ QString IniEncoding::name() const {
         return QStringLiteral("UTF-8");
     case Kind::Utf16LE:
         return QStringLiteral("UTF-16LE");
+    case Kind::Utf16BE:
+        return QStringLiteral("UTF-16BE");
     case Kind::Windows1252:
         break;
     }

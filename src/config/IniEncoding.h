@@ -1,5 +1,5 @@
-// The encodings of INI files on disk: Windows-1252 (the default), UTF-8 or UTF-16LE when
-// the file starts with their byte-order mark. Detection, decoding and checked encoding.
+// The encodings of INI files on disk: Windows-1252 (the default), UTF-8, UTF-16LE or UTF-16BE
+// when the file starts with their byte-order mark. Detection, decoding and checked encoding.
 #pragma once
 
 #include <QByteArray>
@@ -12,7 +12,7 @@ namespace kovaconf::config {
 
 class IniEncoding {
 public:
-    enum class Kind { Windows1252, Utf8, Utf16LE };
+    enum class Kind { Windows1252, Utf8, Utf16LE, Utf16BE };
 
     // The encoding of a file from its first bytes; Windows-1252 without a byte-order mark.
     static IniEncoding detect(QByteArrayView bytes);
@@ -25,8 +25,11 @@ public:
     qsizetype byteOrderMarkSize() const;
     QByteArray byteOrderMark() const;
 
-    // Bytes per code unit: 2 for UTF-16LE, else 1. Line ends are single code units.
-    qsizetype unitSize() const { return m_kind == Kind::Utf16LE ? 2 : 1; }
+    // Bytes per code unit: 2 for UTF-16, else 1. Line ends are single code units.
+    qsizetype unitSize() const { return isUtf16() ? 2 : 1; }
+
+    // The code unit that starts at `offset` of `bytes` (which holds unitSize() bytes there).
+    char16_t unitAt(QByteArrayView bytes, qsizetype offset) const;
 
     // CR LF in this encoding.
     QByteArray lineEnd() const;
@@ -43,6 +46,8 @@ public:
     QString name() const;
 
 private:
+    bool isUtf16() const { return m_kind == Kind::Utf16LE || m_kind == Kind::Utf16BE; }
+
     Kind m_kind;
 };
 

@@ -43,6 +43,8 @@ TEST_P(IniRead, DeliversTheValueWindowsWould) {
 const QByteArray longValue = "[s]\r\nk=" + QByteArray(300, 'x') + "\r\n";
 const QString first254(254, QLatin1Char('x'));
 const QByteArray utf16File("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\xE0\0\x01\x01\r\0\n\0", 24);
+const QByteArray utf16BeFile("\xFE\xFF\0[\0s\0]\0\r\0\n\0k\0=\0\xE0\x01\x01\0\r\0\n", 24);
+const QByteArray utf16NoMarkFile("[\0s\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0", 22);
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniRead,
@@ -82,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
                  u"\u20AC \u00E8"},
         ReadCase{"Utf8ByteOrderMark", "\xEF\xBB\xBF[s]\r\nk=\xC3\xA0\xC4\x81\r\n", u"s", u"k", 2,
                  u"\u00E0\u0101"},
-        ReadCase{"Utf16LeByteOrderMark", utf16File, u"s", u"k", 2, u"\u00E0\u0101"}),
+        ReadCase{"Utf16LeByteOrderMark", utf16File, u"s", u"k", 2, u"\u00E0\u0101"},
+        ReadCase{"Utf16BeByteOrderMark", utf16BeFile, u"s", u"k", 2, u"\u00E0\u0101"},
+        ReadCase{"Utf16WithoutMarkIsWindows1252", utf16NoMarkFile, u"s", u"k", 0, u""}),
     [](const ::testing::TestParamInfo<ReadCase>& caseInfo) {
         return std::string(caseInfo.param.name);
     });

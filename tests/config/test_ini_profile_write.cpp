@@ -52,6 +52,13 @@ const QByteArray utf16Before("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0"
                              "1\0\r\0\n\0",
                              20);
 const QByteArray utf16After("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\x01\x01\r\0\n\0", 22);
+const QByteArray utf16BeBefore("\xFE\xFF\0[\0s\0]\0\r\0\n\0k\0=\0"
+                               "1\0\r\0\n",
+                               22);
+const QByteArray utf16BeAfter("\xFE\xFF\0[\0s\0]\0\r\0\n\0k\0=\x01\x01\0\r\0\n", 22);
+const QByteArray utf16BeWithNewKey("\xFE\xFF\0[\0s\0]\0\r\0\n\0k\0=\0"
+                                   "1\0\r\0\n\0j\0=\0\xE8\0\r\0\n",
+                                   32);
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniWrite,
@@ -97,6 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         WriteCase{"Utf8FileStaysUtf8", "\xEF\xBB\xBF[s]\r\n", u"s", u"k", u"\u0101", true,
                   "\xEF\xBB\xBF[s]\r\nk=\xC4\x81\r\n"},
         WriteCase{"Utf16FileStaysUtf16", utf16Before, u"s", u"k", u"\u0101", true, utf16After},
+        WriteCase{"Utf16BeFileStaysUtf16Be", utf16BeBefore, u"s", u"k", u"\u0101", true,
+                  utf16BeAfter},
+        WriteCase{"Utf16BeNewKeyInItsEncoding", utf16BeBefore, u"s", u"j", u"\u00E8", true,
+                  utf16BeWithNewKey},
         WriteCase{"UnrepresentableCharacterRefused", "[s]\r\nk=1\r\n", u"s", u"k", u"a\u0101b",
                   false, "[s]\r\nk=1\r\n"},
         WriteCase{"UnrepresentableSectionRefused", "", u"\u0101", u"k", u"v", false, ""},
