@@ -1,5 +1,6 @@
 #include "ServerLibrary.h"
 
+#include "platform/ErrorReasons.h"
 #include "platform/KovaError.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ constexpr int ErrorLoadingLibrary = 48;
 
 QString lastLoaderError() {
     const char* text = dlerror();
-    return text ? QString::fromLocal8Bit(text) : QString();
+    return platform::loaderReason(text ? QString::fromLocal8Bit(text) : QString());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include "ErrorReasons.h"
 #include "FileSystem.h"
 #include "TemporaryFile.h"
 
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <sys/stat.h>
@@ -23,10 +23,6 @@ bool fail(QString* error, const QString& reason) {
     if (error)
         *error = reason;
     return false;
-}
-
-QString systemReason(int number) {
-    return QString::fromLocal8Bit(std::strerror(number));
 }
 
 // Every byte is written or the call fails: a short write is never taken as success.

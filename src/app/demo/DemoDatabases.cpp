@@ -1,6 +1,7 @@
 #include "DemoDatabases.h"
 
 #include "DemoData.h"
+#include "dialog/database/DatabaseErrors.h"
 #include "dialog/database/SqlText.h"
 #include "platform/KovaError.h"
 
@@ -42,12 +43,12 @@ std::span<const TableData> tablesOf(DemoDatabase database) {
 KovaError creationFailed(const QString& nativeFile, const QString& reason) {
     return KovaError(errors::PathFileAccessError,
                      QStringLiteral("Impossibile creare il database dimostrativo '") + nativeFile +
-                         QStringLiteral("' (") + reason + QStringLiteral(")."));
+                         QStringLiteral("': ") + reason + u'.');
 }
 
 void execute(QSqlQuery& query, const QString& nativeFile) {
     if (!query.exec())
-        throw creationFailed(nativeFile, query.lastError().text());
+        throw creationFailed(nativeFile, database::errors::engineReason(query.lastError()));
 }
 
 void fillTable(QSqlDatabase& database, const TableData& data, const QString& nativeFile) {
@@ -72,7 +73,7 @@ void fillTable(QSqlDatabase& database, const TableData& data, const QString& nat
 
 void build(QSqlDatabase& database, DemoDatabase which, const QString& nativeFile, DemoRows rows) {
     if (!database.open())
-        throw creationFailed(nativeFile, database.lastError().text());
+        throw creationFailed(nativeFile, database::errors::engineReason(database.lastError()));
     // A file that fails half-way is removed, so the build need not wait for the disk.
     QSqlQuery pragma(database);
     for (const QString& statement : {QStringLiteral("PRAGMA synchronous = OFF"),
@@ -82,7 +83,7 @@ void build(QSqlDatabase& database, DemoDatabase which, const QString& nativeFile
         pragma.finish();
     }
     if (!database.transaction())
-        throw creationFailed(nativeFile, database.lastError().text());
+        throw creationFailed(nativeFile, database::errors::engineReason(database.lastError()));
     QSqlQuery query(database);
     for (const QString& statement :
          demoSchema(QStringLiteral("schema/") + QFileInfo(demoDatabaseFileName(which)).baseName() +
@@ -95,7 +96,7 @@ void build(QSqlDatabase& database, DemoDatabase which, const QString& nativeFile
             fillTable(database, data, nativeFile);
     }
     if (!database.commit())
-        throw creationFailed(nativeFile, database.lastError().text());
+        throw creationFailed(nativeFile, database::errors::engineReason(database.lastError()));
 }
 
 } // namespace
@@ -114,7 +115,7 @@ QString demoDatabaseFileName(DemoDatabase database) {
 
 void createDemoDatabase(DemoDatabase which, const QString& nativeFile, DemoRows rows) {
     if (QFileInfo::exists(nativeFile))
-        throw creationFailed(nativeFile, QStringLiteral("il file esiste già"));
+        throw creationFailed(nativeFile, QStringLiteral("Il file esiste già"));
     static std::atomic<quint64> counter{0};
     const QString name = QStringLiteral("kovaconf-demo-") + QString::number(++counter);
     {

@@ -1,5 +1,7 @@
 #include "DatabaseErrors.h"
 
+#include "platform/ErrorReasons.h"
+
 #include <QSqlError>
 
 namespace kovaconf::database::errors {
@@ -15,10 +17,17 @@ QString inBrackets(const QString& text) {
 }
 
 QString reason(const QSqlError& error) {
-    return inBrackets(error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    return QStringLiteral(": ") + engineReason(error);
 }
 
 } // namespace
+
+QString engineReason(const QSqlError& error) {
+    bool isNumber = false;
+    const int code = error.nativeErrorCode().toInt(&isNumber);
+    const QString original = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    return platform::sqliteReason(isNumber ? code : -1, original.trimmed());
+}
 
 KovaError fileNotFound(const QString& file) {
     return KovaError(kovaconf::errors::DatabaseOpenFailed,

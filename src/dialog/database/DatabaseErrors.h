@@ -18,6 +18,9 @@ inline constexpr int ProviderNotFound = 3706;
 inline constexpr int ConnectionClosed = 3709;
 inline constexpr int ProviderFailure = -2147467259;
 
+// The Italian reason of a failure of the engine, its own text in parentheses.
+QString engineReason(const QSqlError& error);
+
 // Opening: each names the Windows-shaped path of the file.
 KovaError fileNotFound(const QString& file);
 KovaError jetDatabase(const QString& file);
