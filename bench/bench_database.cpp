@@ -1,9 +1,9 @@
 // The reference databases of the demo installation: opening the three connections and
 // reading the three lists, as the dialog's load does, and the search of a municipality.
-#include "app/demo/DemoPrefix.h"
-#include "dialog/database/DataControl.h"
-#include "dialog/database/ReferenceConnections.h"
-#include "dialog/database/ReferenceLists.h"
+#include "database/DataControl.h"
+#include "database/ReferenceConnections.h"
+#include "database/ReferenceLists.h"
+#include "demo/DemoPrefix.h"
 #include "platform/Prefix.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 namespace {
 
 using namespace kovaconf::database;
-namespace demo = kovaconf::app::demo;
+namespace demo = kovaconf::demo;
 
 // One demo prefix for the whole run.
 const QTemporaryDir& demoPrefix() {

@@ -1,7 +1,7 @@
 #include "DemoCommand.h"
 
 #include "Terminal.h"
-#include "app/demo/DemoPrefix.h"
+#include "demo/DemoPrefix.h"
 #include "platform/KovaError.h"
 
 #include <QDir>

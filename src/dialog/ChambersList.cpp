@@ -1,6 +1,6 @@
 #include "ChambersList.h"
 
-#include "CodedCombo.h"
+#include "widgets/CodedCombo.h"
 
 #include <QTreeWidget>
 
@@ -11,7 +11,7 @@ namespace {
 enum Column { Province = 0, StampDuty = 1, Estremi = 2 };
 
 void setCodedCell(QTreeWidgetItem* row, int column, const QString& item) {
-    row->setText(column, shownDescription(item));
+    row->setText(column, widgets::shownDescription(item));
     row->setData(column, Qt::UserRole, item);
 }
 

@@ -1,10 +1,10 @@
 #include "ControllaDati.h"
 
-#include "Prompt.h"
 #include "config/Blanks.h"
 #include "platform/KovaError.h"
 #include "services/ModConf.h"
 #include "ui_frmConfigura.h"
+#include "widgets/Prompt.h"
 
 namespace kovaconf::dialog {
 
@@ -19,7 +19,7 @@ const QString& title() {
 
 class Checks {
 public:
-    Checks(Ui::frmConfigura& ui, Prompt& prompt)
+    Checks(Ui::frmConfigura& ui, widgets::Prompt& prompt)
         : m_ui(ui)
         , m_prompt(prompt) {}
 
@@ -55,7 +55,7 @@ public:
 private:
     void fail(const QString& message, QWidget* focus) {
         m_passed = false;
-        m_prompt.msgBox(message, msgbox::vbCritical, title());
+        m_prompt.msgBox(message, widgets::msgbox::vbCritical, title());
         if (focus != nullptr)
             focus->setFocus(Qt::OtherFocusReason);
     }
@@ -101,13 +101,13 @@ private:
     }
 
     Ui::frmConfigura& m_ui;
-    Prompt& m_prompt;
+    widgets::Prompt& m_prompt;
     bool m_passed = true;
 };
 
 } // namespace
 
-bool ControllaDati(Ui::frmConfigura& ui, Prompt& prompt) {
+bool ControllaDati(Ui::frmConfigura& ui, widgets::Prompt& prompt) {
     return Checks(ui, prompt).run();
 }
 

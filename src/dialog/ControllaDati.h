@@ -6,11 +6,13 @@ namespace Ui {
 class frmConfigura;
 }
 
+namespace kovaconf::widgets {
+class Prompt;
+}
+
 namespace kovaconf::dialog {
 
-class Prompt;
-
 // True when every check passed. Creates the archive directory when it is missing.
-bool ControllaDati(Ui::frmConfigura& ui, Prompt& prompt);
+bool ControllaDati(Ui::frmConfigura& ui, widgets::Prompt& prompt);
 
 } // namespace kovaconf::dialog

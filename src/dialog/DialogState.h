@@ -3,7 +3,7 @@
 // three database connections.
 #pragma once
 
-#include "dialog/database/ReferenceConnections.h"
+#include "database/ReferenceConnections.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "ChambersList.h"
 #include "config/Blanks.h"
-#include "dialog/database/CodedItem.h"
+#include "database/CodedItem.h"
 #include "ui_frmConfigura.h"
 
 namespace kovaconf::dialog {

@@ -2,8 +2,8 @@
 // DataGridCom and their data controls adobollo and Adocom bound to them.
 #pragma once
 
-#include "dialog/database/DataControl.h"
-#include "dialog/database/RecordsetModel.h"
+#include "database/DataControl.h"
+#include "database/RecordsetModel.h"
 
 #include <QList>
 #include <memory>

@@ -1,14 +1,14 @@
 // Form_Load: the model read from QUARO.INI, the databases opened, the tables page bound
 // and every list and field of the four pages filled, in the order later code relies on.
 #include "ChambersList.h"
-#include "CodedCombo.h"
 #include "InstalledComponents.h"
 #include "TablesPage.h"
 #include "config/Blanks.h"
 #include "config/SharedIni.h"
-#include "dialog/database/ReferenceLists.h"
+#include "database/ReferenceLists.h"
 #include "frmConfigura.h"
 #include "ui_frmConfigura.h"
+#include "widgets/CodedCombo.h"
 
 namespace kovaconf::dialog {
 
@@ -65,8 +65,8 @@ void frmConfigura::fillChoiceLists() {
     fillFixedItems(ui->cmbGestPosta,
                    {QStringLiteral("Microsoft Outlook Express"),
                     QStringLiteral("Microsoft Outlook"), QStringLiteral("Altro")});
-    fillCodedItems(ui->cmbProv, database::readProvinceItems(m_state.connections.cnCom()));
-    fillCodedItems(ui->cmbBol, database::readStampDutyItems(m_state.connections.cnCom()));
+    widgets::fillCodedItems(ui->cmbProv, database::readProvinceItems(m_state.connections.cnCom()));
+    widgets::fillCodedItems(ui->cmbBol, database::readStampDutyItems(m_state.connections.cnCom()));
     fillFixedItems(ui->cmbImpDa, database::readImportSourceItems(m_state.connections.cnPra()));
     fillFixedItems(ui->cmbLoc, {QStringLiteral(""), QStringLiteral("LOCALE"),
                                 QStringLiteral("RETEDOS"), QStringLiteral("REMOTO")});
@@ -100,17 +100,17 @@ void frmConfigura::fillChambers() {
         const QString sede = ini.GestioneCCSede(i);
         if (sede.isEmpty())
             break;
-        const int province = findCode(ui->cmbProv, sede);
+        const int province = widgets::findCode(ui->cmbProv, sede);
         if (province < 0)
             continue;
         QString stampDuty;
         const QString bollo = ini.GestioneCCBollo(i);
         if (!bollo.isEmpty()) {
-            const int mode = findCode(ui->cmbBol, bollo);
+            const int mode = widgets::findCode(ui->cmbBol, bollo);
             if (mode >= 0)
-                stampDuty = codedItemAt(ui->cmbBol, mode);
+                stampDuty = widgets::codedItemAt(ui->cmbBol, mode);
         }
-        chambers::addRow(ui->lvwCCIAA, codedItemAt(ui->cmbProv, province), stampDuty,
+        chambers::addRow(ui->lvwCCIAA, widgets::codedItemAt(ui->cmbProv, province), stampDuty,
                          ini.GestioneCCEstremi(i));
     }
 }

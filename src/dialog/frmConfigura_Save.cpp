@@ -1,12 +1,12 @@
 // The end of frmConfigura: Ok validates and saves, Annulla closes, and the close check
 // that every close passes offers to save unsaved changes and closes the databases.
 #include "ControllaDati.h"
-#include "Prompt.h"
 #include "SaveEntries.h"
 #include "TablesPage.h"
 #include "config/SharedIni.h"
 #include "frmConfigura.h"
 #include "ui_frmConfigura.h"
+#include "widgets/Prompt.h"
 
 namespace kovaconf::dialog {
 
@@ -34,15 +34,16 @@ void frmConfigura::cmdAnnulla_Click() {
 // Validation, the entries and their write. A write that fails is reported and leaves
 // the dialog open with its changes, the databases still open.
 bool frmConfigura::save() {
-    if (!ControllaDati(*ui, currentPrompt()))
+    if (!ControllaDati(*ui, widgets::currentPrompt()))
         return false;
     appendSaveEntries(EntryDaScrivere, *ui, m_state.ModoTM);
     config::clsElabFileIni& ini = config::sharedIni();
     const int written = ini.ScriveIni(EntryDaScrivere);
     EntryDaScrivere.clear();
     if (written == 0) {
-        currentPrompt().msgBox(writeFailure(ini.lastWriteError()), msgbox::vbCritical,
-                               QStringLiteral("QUARO  - Configurazione"));
+        widgets::currentPrompt().msgBox(writeFailure(ini.lastWriteError()),
+                                        widgets::msgbox::vbCritical,
+                                        QStringLiteral("QUARO  - Configurazione"));
         return false;
     }
     closeDatabases();
@@ -54,10 +55,10 @@ bool frmConfigura::save() {
 // to save and the save could not be done, and the host does not force the close.
 bool frmConfigura::Form_QueryUnload(bool forced) {
     if (m_state.Modificato) {
-        const MsgBoxResult answer = currentPrompt().msgBox(
+        const widgets::MsgBoxResult answer = widgets::currentPrompt().msgBox(
             QStringLiteral("Sono state effettuate modifiche.Procedere con la memorizzazione ?"),
-            msgbox::vbYesNo, QStringLiteral("Informazione"));
-        if (answer == MsgBoxResult::Yes) {
+            widgets::msgbox::vbYesNo, QStringLiteral("Informazione"));
+        if (answer == widgets::MsgBoxResult::Yes) {
             cmdOk_Click();
             if (m_state.Modificato && !forced)
                 return false;

@@ -1,6 +1,6 @@
 #include "DemoInstallation.h"
 
-#include "app/demo/DemoPrefix.h"
+#include "demo/DemoPrefix.h"
 #include "platform/Prefix.h"
 
 #include <QDir>
@@ -10,7 +10,7 @@ namespace kovaconf::testing {
 void installDemoInDefaultPrefix() {
     const QString root = platform::Prefix::defaultRoot();
     if (!QDir(root).exists())
-        app::demo::buildDemoPrefix(root);
+        demo::buildDemoPrefix(root);
 }
 
 } // namespace kovaconf::testing

@@ -2,9 +2,9 @@
 // modes, the Chambers rows and their coded items, the e-mail client, the components,
 // the import list and a load that fails.
 #include "DialogFixture.h"
-#include "app/demo/DemoPrefix.h"
+#include "database/CodedItem.h"
+#include "demo/DemoPrefix.h"
 #include "dialog/ChambersList.h"
-#include "dialog/database/CodedItem.h"
 #include "platform/KovaError.h"
 #include "platform/WindowsPath.h"
 
@@ -205,8 +205,8 @@ TEST_F(DialogLoad, BlankTransmissionFolderFollowsTheHomeDirectory) {
 
 TEST_F(DialogLoad, MissingDatabaseDirectoryFailsTheLoad) {
     for (const bool modoTM : {false, true}) {
-        const auto directories = modoTM ? kovaconf::app::demo::tuttoModelliDatabaseDirectories()
-                                        : kovaconf::app::demo::normalDatabaseDirectories();
+        const auto directories = modoTM ? kovaconf::demo::tuttoModelliDatabaseDirectories()
+                                        : kovaconf::demo::normalDatabaseDirectories();
         const QString pratiche = kovaconf::platform::toNativePath(directories.pratiche);
         ASSERT_TRUE(QDir(pratiche).removeRecursively());
         form = std::make_unique<kovaconf::dialog::frmConfigura>();

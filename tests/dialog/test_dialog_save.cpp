@@ -15,10 +15,10 @@
 
 namespace {
 
-using kovaconf::dialog::MsgBoxResult;
 using kovaconf::platform::toNativePath;
 using kovaconf::testing::DialogFixture;
-namespace msgbox = kovaconf::dialog::msgbox;
+using kovaconf::widgets::MsgBoxResult;
+namespace msgbox = kovaconf::widgets::msgbox;
 
 const QString caption = QStringLiteral("QUARO  - Configurazione");
 

@@ -1,8 +1,8 @@
 #include "DialogFixture.h"
 
-#include "app/demo/DemoPrefix.h"
 #include "config/IniProfile.h"
 #include "config/SharedIni.h"
+#include "demo/DemoPrefix.h"
 #include "platform/WindowsPath.h"
 
 #include <QAbstractButton>
@@ -29,7 +29,7 @@ const QString& missingMarker() {
 
 DialogFixture::DialogFixture() {
     config::resetSharedIni();
-    app::demo::buildDemoPrefix(prefix.root());
+    demo::buildDemoPrefix(prefix.root());
 }
 
 DialogFixture::~DialogFixture() {

@@ -3,12 +3,12 @@
 // and a printer list.
 #pragma once
 
-#include "dialog/database/ReferenceConnections.h"
+#include "database/ReferenceConnections.h"
 
 #include <QString>
 #include <QStringList>
 
-namespace kovaconf::app::demo {
+namespace kovaconf::demo {
 
 struct DemoOptions {
     // Builds the second (TUTTOMODELLI) set of databases too.
@@ -30,4 +30,4 @@ database::DatabaseDirectories tuttoModelliDatabaseDirectories();
 // KovaError, touching nothing, when the directory is not empty or not a directory.
 void buildDemoPrefix(const QString& directory, const DemoOptions& options = {});
 
-} // namespace kovaconf::app::demo
+} // namespace kovaconf::demo

@@ -4,7 +4,7 @@
 
 namespace kovaconf::testing {
 
-using dialog::MsgBoxResult;
+using widgets::MsgBoxResult;
 
 ScriptedPrompt::ScriptedPrompt()
     : m_override(*this) {}
@@ -57,7 +57,7 @@ QString ScriptedPrompt::nextText(const PromptRecord& record) {
 
 MsgBoxResult ScriptedPrompt::msgBox(const QString& text, int style, const QString& title) {
     m_records.push_back({PromptRecord::Kind::MsgBox, title, text, style});
-    if ((style & dialog::msgbox::buttonsMask) == dialog::msgbox::vbOKOnly)
+    if ((style & widgets::msgbox::buttonsMask) == widgets::msgbox::vbOKOnly)
         return MsgBoxResult::Ok;
     const auto next = nextAnswer(m_records.back());
     if (!next)

@@ -12,7 +12,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-namespace kovaconf::app::demo {
+namespace kovaconf::demo {
 
 namespace {
 
@@ -198,4 +198,4 @@ void buildDemoPrefix(const QString& directory, const DemoOptions& options) {
     }
 }
 
-} // namespace kovaconf::app::demo
+} // namespace kovaconf::demo

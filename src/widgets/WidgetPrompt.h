@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 // What a MsgBox style shows: its icon and its buttons in order, each with its answer.
 // The first button is the default one.
@@ -28,4 +28,4 @@ public:
     QString chooseOpenFile(const QString& title, const QString& filter) override;
 };
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

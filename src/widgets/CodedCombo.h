@@ -7,7 +7,7 @@
 
 class QComboBox;
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 // Replaces the entries with the items, in order, nothing selected.
 void fillCodedItems(QComboBox* combo, const QStringList& items);
@@ -24,4 +24,4 @@ int findCode(const QComboBox* combo, const QString& code);
 // What a coded item shows: its description without the padding.
 QString shownDescription(const QString& item);
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

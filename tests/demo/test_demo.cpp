@@ -1,9 +1,8 @@
 #include "TempPrefix.h"
-#include "app/DemoCommand.h"
-#include "app/demo/DemoPrefix.h"
-#include "dialog/database/DataControl.h"
-#include "dialog/database/ReferenceConnections.h"
-#include "dialog/database/ReferenceLists.h"
+#include "database/DataControl.h"
+#include "database/ReferenceConnections.h"
+#include "database/ReferenceLists.h"
+#include "demo/DemoPrefix.h"
 #include "platform/KovaError.h"
 #include "platform/Registry.h"
 #include "services/Modinfo.h"
@@ -17,7 +16,7 @@
 #include <gtest/gtest.h>
 
 using kovaconf::KovaError;
-namespace demo = kovaconf::app::demo;
+namespace demo = kovaconf::demo;
 namespace database = kovaconf::database;
 
 namespace {
@@ -148,22 +147,9 @@ TEST(Demo, RefusesADirectoryThatIsNotEmptyAndTouchesNothing) {
         } catch (const KovaError& error) {
             EXPECT_TRUE(error.text().contains(target)) << error.text().toStdString();
         }
-        EXPECT_EQ(kovaconf::app::runDemo({target}), 1);
     }
     EXPECT_EQ(listing(root.path()), before);
     QFile reread(occupied + QStringLiteral("/kovaconf.ini"));
     ASSERT_TRUE(reread.open(QIODevice::ReadOnly));
     EXPECT_EQ(reread.readAll(), QByteArray("[database]\npassword=x\n"));
-}
-
-TEST(Demo, CommandBuildsANewDirectoryAndChecksItsArguments) {
-    QTemporaryDir root;
-    const QString target = root.filePath(QStringLiteral("nuovo/prefisso"));
-    EXPECT_EQ(kovaconf::app::runDemo({}), 2);
-    EXPECT_EQ(kovaconf::app::runDemo({target, target}), 2);
-    EXPECT_EQ(kovaconf::app::runDemo({target}), 0);
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/drive_c/WINDOWS/QUARO.INI")));
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/drive_c/QUARO/TABELLE/FEDRALKP.MDB")));
-    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/kovaconf.ini")));
-    EXPECT_EQ(kovaconf::app::runDemo({target}), 1);
 }

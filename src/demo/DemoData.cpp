@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-namespace kovaconf::app::demo {
+namespace kovaconf::demo {
 
 namespace {
 
@@ -56,4 +56,4 @@ QStringList demoSchema(const QString& name) {
     return result;
 }
 
-} // namespace kovaconf::app::demo
+} // namespace kovaconf::demo

@@ -1,10 +1,10 @@
 #include "CodedCombo.h"
 
-#include "dialog/database/CodedItem.h"
+#include "database/CodedItem.h"
 
 #include <QComboBox>
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 QString shownDescription(const QString& item) {
     QString description = database::codedItemDescription(item);
@@ -37,4 +37,4 @@ int findCode(const QComboBox* combo, const QString& code) {
     return -1;
 }
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

@@ -2,7 +2,7 @@
 
 #include "WidgetPrompt.h"
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 namespace {
 
@@ -26,4 +26,4 @@ PromptOverride::~PromptOverride() {
     installedPrompt = m_previous;
 }
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

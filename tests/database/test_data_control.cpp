@@ -1,6 +1,6 @@
 #include "DatabaseFixture.h"
-#include "dialog/database/DataControl.h"
-#include "dialog/database/DatabaseErrors.h"
+#include "database/DataControl.h"
+#include "database/DatabaseErrors.h"
 #include "platform/KovaError.h"
 
 #include <QSignalSpy>
@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 using kovaconf::KovaError;
-using kovaconf::app::demo::DemoDatabase;
-using kovaconf::app::demo::DemoRows;
 using kovaconf::database::DataControl;
+using kovaconf::demo::DemoDatabase;
+using kovaconf::demo::DemoRows;
 namespace errors = kovaconf::database::errors;
 
 namespace {

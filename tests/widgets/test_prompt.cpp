@@ -2,8 +2,8 @@
 // of each style and answers with the button pressed; the input box and the file
 // filters; the scripted prompt the other dialog tests rely on.
 #include "ScriptedPrompt.h"
-#include "dialog/FileFilter.h"
-#include "dialog/WidgetPrompt.h"
+#include "widgets/FileFilter.h"
+#include "widgets/WidgetPrompt.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -12,14 +12,14 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using kovaconf::dialog::currentPrompt;
-using kovaconf::dialog::messageBoxLayout;
-using kovaconf::dialog::MsgBoxResult;
-using kovaconf::dialog::qtNameFilters;
-using kovaconf::dialog::WidgetPrompt;
 using kovaconf::testing::PromptRecord;
 using kovaconf::testing::ScriptedPrompt;
-namespace msgbox = kovaconf::dialog::msgbox;
+using kovaconf::widgets::currentPrompt;
+using kovaconf::widgets::messageBoxLayout;
+using kovaconf::widgets::MsgBoxResult;
+using kovaconf::widgets::qtNameFilters;
+using kovaconf::widgets::WidgetPrompt;
+namespace msgbox = kovaconf::widgets::msgbox;
 
 namespace {
 

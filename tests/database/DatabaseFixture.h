@@ -3,7 +3,7 @@
 #pragma once
 
 #include "TempPrefix.h"
-#include "app/demo/DemoDatabases.h"
+#include "demo/DemoDatabases.h"
 
 #include <QList>
 #include <QString>
@@ -16,8 +16,8 @@ class DatabaseFixture : public ::testing::Test {
 protected:
     // Creates a demo database in a Windows-shaped directory of the prefix and returns
     // the Windows-shaped path of the file.
-    QString createDatabase(app::demo::DemoDatabase which,
-                           app::demo::DemoRows rows = app::demo::DemoRows::Reference,
+    QString createDatabase(demo::DemoDatabase which,
+                           demo::DemoRows rows = demo::DemoRows::Reference,
                            const QString& directory = QStringLiteral("C:\\DB"));
 
     // Runs one statement on a database file (Windows-shaped) through a connection of

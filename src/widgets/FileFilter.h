@@ -4,11 +4,11 @@
 
 #include <QStringList>
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 // One Qt name filter per description/pattern pair, in order: "Eseguibili (*.exe *.EXE)".
 // A pattern "*.*" means every file and becomes "*"; an extension pattern is offered in
 // both cases, since the files of a Windows installation may carry either.
 QStringList qtNameFilters(const QString& filter);
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

@@ -1,4 +1,4 @@
-#include "dialog/database/ConnectionString.h"
+#include "database/ConnectionString.h"
 #include "platform/KovaError.h"
 
 #include <gtest/gtest.h>

@@ -1,15 +1,15 @@
 #include "WidgetPrompt.h"
 
-#include "FileFilter.h"
 #include "platform/NativeToWindowsPath.h"
 #include "platform/WindowsPath.h"
+#include "widgets/FileFilter.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QPushButton>
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 namespace {
 
@@ -135,4 +135,4 @@ QString WidgetPrompt::chooseOpenFile(const QString& title, const QString& filter
     return platform::fromNativePath(chosen);
 }
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

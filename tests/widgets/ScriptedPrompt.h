@@ -3,7 +3,7 @@
 // it lives.
 #pragma once
 
-#include "dialog/Prompt.h"
+#include "widgets/Prompt.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ struct PromptRecord {
     int style = 0;
 };
 
-class ScriptedPrompt : public dialog::Prompt {
+class ScriptedPrompt : public widgets::Prompt {
 public:
     ScriptedPrompt();
     ~ScriptedPrompt() override;
@@ -29,7 +29,7 @@ public:
     // The answer to the next question (a message box with more than an Ok button).
     // Message boxes with the Ok button alone are answered Ok without a script; a
     // prompt the script does not answer fails the test and gets No or the empty text.
-    ScriptedPrompt& answer(dialog::MsgBoxResult result);
+    ScriptedPrompt& answer(widgets::MsgBoxResult result);
     // The answer to the next input box or picker.
     ScriptedPrompt& answerText(const QString& text);
 
@@ -40,7 +40,7 @@ public:
     std::size_t pendingAnswers() const { return m_script.size(); }
     void clear();
 
-    dialog::MsgBoxResult msgBox(const QString& text, int style, const QString& title) override;
+    widgets::MsgBoxResult msgBox(const QString& text, int style, const QString& title) override;
     QString inputBox(const QString& text, const QString& title,
                      const QString& defaultText) override;
     QString chooseDirectory() override;
@@ -49,7 +49,7 @@ public:
 private:
     struct Answer {
         bool isText = false;
-        dialog::MsgBoxResult button = dialog::MsgBoxResult::No;
+        widgets::MsgBoxResult button = widgets::MsgBoxResult::No;
         QString text;
     };
     // The next scripted answer; a test failure and nothing when the script is used up.
@@ -58,7 +58,7 @@ private:
 
     std::vector<PromptRecord> m_records;
     std::deque<Answer> m_script;
-    dialog::PromptOverride m_override;
+    widgets::PromptOverride m_override;
 };
 
 } // namespace kovaconf::testing

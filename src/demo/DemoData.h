@@ -6,7 +6,7 @@
 #include <QList>
 #include <QStringList>
 
-namespace kovaconf::app::demo {
+namespace kovaconf::demo {
 
 struct CsvTable {
     QStringList header;
@@ -22,4 +22,4 @@ CsvTable demoCsv(const QString& name);
 // The statements of an embedded schema file, comments removed.
 QStringList demoSchema(const QString& name);
 
-} // namespace kovaconf::app::demo
+} // namespace kovaconf::demo

@@ -1,8 +1,8 @@
 #include "DemoDatabases.h"
 
 #include "DemoData.h"
-#include "dialog/database/DatabaseErrors.h"
-#include "dialog/database/SqlText.h"
+#include "database/DatabaseErrors.h"
+#include "database/SqlText.h"
 #include "platform/KovaError.h"
 
 #include <QFile>
@@ -13,7 +13,7 @@
 #include <atomic>
 #include <span>
 
-namespace kovaconf::app::demo {
+namespace kovaconf::demo {
 
 namespace {
 
@@ -135,4 +135,4 @@ void createDemoDatabase(DemoDatabase which, const QString& nativeFile, DemoRows 
     QSqlDatabase::removeDatabase(name);
 }
 
-} // namespace kovaconf::app::demo
+} // namespace kovaconf::demo

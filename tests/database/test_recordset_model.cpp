@@ -1,12 +1,12 @@
 #include "DatabaseFixture.h"
-#include "dialog/database/DataControl.h"
-#include "dialog/database/RecordsetModel.h"
+#include "database/DataControl.h"
+#include "database/RecordsetModel.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-using kovaconf::app::demo::DemoDatabase;
+using kovaconf::demo::DemoDatabase;
 using namespace kovaconf::database;
 
 namespace {

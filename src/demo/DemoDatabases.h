@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace kovaconf::app::demo {
+namespace kovaconf::demo {
 
 enum class DemoDatabase { Comuni, Pratiche, Anagrafico };
 
@@ -18,4 +18,4 @@ QString demoDatabaseFileName(DemoDatabase database);
 void createDemoDatabase(DemoDatabase database, const QString& nativeFile,
                         DemoRows rows = DemoRows::Reference);
 
-} // namespace kovaconf::app::demo
+} // namespace kovaconf::demo

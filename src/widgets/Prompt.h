@@ -1,11 +1,11 @@
-// The prompt interface of the dialog: message boxes, the input box and the two pickers,
-// with the Visual Basic styles and answers the dialog's code speaks in. The dialog asks
+// The prompt interface of the dialog and the wizard: message boxes, the input box and the two
+// pickers, with the Visual Basic styles and answers the dialog's code speaks in. The dialog asks
 // the prompt of its thread, which is the real one unless a test installs its own.
 #pragma once
 
 #include <QString>
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 // MsgBox styles: one button set plus one icon.
 namespace msgbox {
@@ -65,4 +65,4 @@ private:
     Prompt* m_previous;
 };
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets

@@ -1,10 +1,10 @@
 #include "DatabaseFixture.h"
-#include "dialog/database/Connection.h"
-#include "dialog/database/DataControl.h"
-#include "dialog/database/DatabaseErrors.h"
-#include "dialog/database/DatabaseSettings.h"
-#include "dialog/database/ReferenceConnections.h"
-#include "dialog/database/ReferenceLists.h"
+#include "database/Connection.h"
+#include "database/DataControl.h"
+#include "database/DatabaseErrors.h"
+#include "database/DatabaseSettings.h"
+#include "database/ReferenceConnections.h"
+#include "database/ReferenceLists.h"
 #include "platform/KovaError.h"
 #include "platform/PrefixSettings.h"
 #include "platform/WindowsPath.h"
@@ -18,10 +18,10 @@
 #include <thread>
 
 using kovaconf::KovaError;
-using kovaconf::app::demo::DemoDatabase;
 using kovaconf::database::Connection;
 using kovaconf::database::DatabaseDirectories;
 using kovaconf::database::ReferenceConnections;
+using kovaconf::demo::DemoDatabase;
 namespace platform = kovaconf::platform;
 
 namespace {
@@ -30,11 +30,11 @@ class ConnectionTest : public kovaconf::testing::DatabaseFixture {
 protected:
     // The three databases in one directory each, as a mode's directories name them.
     DatabaseDirectories createSet(const QString& root) {
-        createDatabase(DemoDatabase::Comuni, kovaconf::app::demo::DemoRows::Reference,
+        createDatabase(DemoDatabase::Comuni, kovaconf::demo::DemoRows::Reference,
                        root + QStringLiteral("\\TABELLE"));
-        createDatabase(DemoDatabase::Pratiche, kovaconf::app::demo::DemoRows::Reference,
+        createDatabase(DemoDatabase::Pratiche, kovaconf::demo::DemoRows::Reference,
                        root + QStringLiteral("\\DATI"));
-        createDatabase(DemoDatabase::Anagrafico, kovaconf::app::demo::DemoRows::Reference,
+        createDatabase(DemoDatabase::Anagrafico, kovaconf::demo::DemoRows::Reference,
                        root + QStringLiteral("\\ANAGRAFE"));
         return {root + QStringLiteral("\\TABELLE"), root + QStringLiteral("\\DATI"),
                 root + QStringLiteral("\\ANAGRAFE")};
@@ -115,8 +115,8 @@ TEST_F(ConnectionTest, DirectoryWithOrWithoutTrailingBackslashOpens) {
 
 TEST_F(ConnectionTest, FileNameMatchesWithoutRegardToCase) {
     prefix.makeDirectory(QStringLiteral("drive_c/DB"));
-    kovaconf::app::demo::createDemoDatabase(DemoDatabase::Pratiche,
-                                            prefix.path(QStringLiteral("drive_c/DB/Prabil.mdb")));
+    kovaconf::demo::createDemoDatabase(DemoDatabase::Pratiche,
+                                       prefix.path(QStringLiteral("drive_c/DB/Prabil.mdb")));
     EXPECT_EQ(openMessage(QStringLiteral("C:\\DB\\PRABIL.MDB")), QString());
 }
 

@@ -1,15 +1,15 @@
 #include "DatabaseFixture.h"
-#include "dialog/database/CodedItem.h"
-#include "dialog/database/Connection.h"
-#include "dialog/database/DataControl.h"
-#include "dialog/database/ReferenceLists.h"
+#include "database/CodedItem.h"
+#include "database/Connection.h"
+#include "database/DataControl.h"
+#include "database/ReferenceLists.h"
 #include "platform/KovaError.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 
-using kovaconf::app::demo::DemoDatabase;
-using kovaconf::app::demo::DemoRows;
+using kovaconf::demo::DemoDatabase;
+using kovaconf::demo::DemoRows;
 using namespace kovaconf::database;
 
 namespace {
@@ -131,9 +131,9 @@ TEST_F(ReferenceListsTest, ChooserIsByProvinceCodeWhileTheGridIsByProvince) {
 TEST_F(ReferenceListsTest, ColumnNamesMatchWithoutRegardToCase) {
     prefix.makeDirectory(QStringLiteral("drive_c/DB"));
     const QString file = QStringLiteral("C:\\DB\\FEDRALKP.MDB");
-    kovaconf::app::demo::createDemoDatabase(DemoDatabase::Pratiche,
-                                            prefix.path(QStringLiteral("drive_c/DB/FEDRALKP.MDB")),
-                                            DemoRows::None);
+    kovaconf::demo::createDemoDatabase(DemoDatabase::Pratiche,
+                                       prefix.path(QStringLiteral("drive_c/DB/FEDRALKP.MDB")),
+                                       DemoRows::None);
     sql(file, QStringLiteral("CREATE TABLE TABELLA_PRV (CODICE TEXT, DESCRIZIONE TEXT)"));
     sql(file, QStringLiteral("INSERT INTO TABELLA_PRV VALUES ('PD', 'PADOVA')"));
     const QStringList items = readProvinceItems(open(file));

@@ -11,12 +11,12 @@
 
 namespace kovaconf::testing {
 
-QString DatabaseFixture::createDatabase(app::demo::DemoDatabase which, app::demo::DemoRows rows,
+QString DatabaseFixture::createDatabase(demo::DemoDatabase which, demo::DemoRows rows,
                                         const QString& directory) {
-    const QString file = directory + u'\\' + app::demo::demoDatabaseFileName(which);
+    const QString file = directory + u'\\' + demo::demoDatabaseFileName(which);
     const QString native = platform::toNativePath(file);
     QDir().mkpath(QFileInfo(native).absolutePath());
-    app::demo::createDemoDatabase(which, native, rows);
+    demo::createDemoDatabase(which, native, rows);
     return file;
 }
 

@@ -1,6 +1,6 @@
 #include "FileFilter.h"
 
-namespace kovaconf::dialog {
+namespace kovaconf::widgets {
 
 namespace {
 
@@ -46,4 +46,4 @@ QStringList qtNameFilters(const QString& filter) {
     return filters;
 }
 
-} // namespace kovaconf::dialog
+} // namespace kovaconf::widgets
