@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev
   qt6-base-dev-tools
   libqt6sql6-sqlite
+  libsqlite3-dev
   libgl-dev
   libgtest-dev
   libgmock-dev

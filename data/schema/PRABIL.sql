@@ -1,7 +1,7 @@
 -- PRABIL.MDB, the filings database: virtual stamp-duty authorisations and the
 -- applications balance-sheet data can be imported from.
 CREATE TABLE BOLLO_VIRTUALE (
-  PROVINCIA VARCHAR(50) COLLATE NOCASE,
+  PROVINCIA VARCHAR(50) COLLATE ITALIAN,
   ESTREMI_AUTORIZZAZIONE VARCHAR(255) COLLATE NOCASE,
   CODPRV VARCHAR(2) COLLATE NOCASE
 );

@@ -3,6 +3,7 @@
 #include "DatabaseErrors.h"
 #include "DatabaseFile.h"
 #include "DatabaseSettings.h"
+#include "ItalianCollation.h"
 #include "platform/WindowsPath.h"
 
 #include <QSqlError>
@@ -96,8 +97,8 @@ void Connection::open() {
         // Reading the schema proves that the engine understands the file.
         QSqlQuery probe(database);
         const bool opened = database.open();
-        const bool readable =
-            opened && probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        const bool readable = opened && registerItalianCollation(database) &&
+                              probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (!readable) {
             const QSqlError error = opened ? probe.lastError() : database.lastError();
             probe = QSqlQuery();

@@ -5,7 +5,6 @@
 #include "FindCriterion.h"
 #include "SqlText.h"
 
-#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -205,25 +204,14 @@ void DataControl::deleteCurrent() {
 
 void DataControl::find(const QString& criterion) {
     const FindCriterion parsed = parseFindCriterion(criterion);
-    const QString column = m_fieldNames.at(fieldIndex(m_fieldNames, parsed.column));
+    const int column = fieldIndex(m_fieldNames, parsed.column);
     m_editMode = EditMode::None;
-    if (eof()) {
-        moveTo(-1);
-        return;
-    }
-    QSqlQuery query(m_connection.database());
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT rowid FROM ") + quoteIdentifier(m_source.table) +
-                  QStringLiteral(" WHERE ") + quoteIdentifier(column) +
-                  QStringLiteral(" LIKE ? ESCAPE '\\'"));
-    query.addBindValue(likePrefixPattern(parsed.prefix));
-    if (!query.exec())
-        throw errors::statementFailed(dataSource(), query.lastError());
-    QSet<qint64> matching;
-    while (query.next())
-        matching.insert(query.value(0).toLongLong());
-    for (int row = m_current; row < recordCount(); ++row) {
-        if (matching.contains(m_rows.at(row).id)) {
+    // The rows as the last refresh read them, compared as the original engine's "like"
+    // does: without regard to case, accented capitals included.
+    const int first = eof() ? recordCount() : m_current;
+    for (int row = first; row < recordCount(); ++row) {
+        if (m_rows.at(row).values.at(column).toString().startsWith(parsed.prefix,
+                                                                   Qt::CaseInsensitive)) {
             moveTo(row);
             return;
         }

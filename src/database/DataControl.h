@@ -58,8 +58,8 @@ public:
     void deleteCurrent();
 
     // Moves forward from the current row, itself included, to the first row that
-    // satisfies "[column] like 'fragment%'" (case as the engine's LIKE); to the end of
-    // the records when none does.
+    // satisfies "[column] like 'fragment%'", without regard to case; to the end of the
+    // records when none does. Searches the rows as the last refresh read them.
     void find(const QString& criterion);
 
 Q_SIGNALS:

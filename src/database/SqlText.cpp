@@ -8,15 +8,4 @@ QString quoteIdentifier(const QString& name) {
     return u'"' + escaped + u'"';
 }
 
-QString likePrefixPattern(const QString& prefix) {
-    QString pattern;
-    pattern.reserve(prefix.size() + 1);
-    for (const QChar c : prefix) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            pattern += u'\\';
-        pattern += c;
-    }
-    return pattern + u'%';
-}
-
 } // namespace kovaconf::database

@@ -1,5 +1,5 @@
 // Pieces of SQL text the database layer builds around names it already knows (tables
-// and columns of the recordset, never user input): identifiers and LIKE patterns.
+// and columns of the recordset, never user input): quoted identifiers.
 #pragma once
 
 #include <QString>
@@ -8,9 +8,5 @@ namespace kovaconf::database {
 
 // "name" with inner double quotes doubled.
 QString quoteIdentifier(const QString& name);
-
-// A LIKE pattern matching every text that begins with `prefix` literally, for
-// "LIKE ? ESCAPE '\'": the prefix's "%", "_" and "\" are escaped.
-QString likePrefixPattern(const QString& prefix);
 
 } // namespace kovaconf::database

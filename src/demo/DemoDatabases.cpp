@@ -2,6 +2,7 @@
 
 #include "DemoData.h"
 #include "database/DatabaseErrors.h"
+#include "database/ItalianCollation.h"
 #include "database/SqlText.h"
 #include "platform/KovaError.h"
 
@@ -74,6 +75,8 @@ void fillTable(QSqlDatabase& database, const TableData& data, const QString& nat
 void build(QSqlDatabase& database, DemoDatabase which, const QString& nativeFile, DemoRows rows) {
     if (!database.open())
         throw creationFailed(nativeFile, database::errors::engineReason(database.lastError()));
+    if (!database::registerItalianCollation(database))
+        throw creationFailed(nativeFile, QStringLiteral("Ordinamento dei nomi non disponibile"));
     // A file that fails half-way is removed, so the build need not wait for the disk.
     QSqlQuery pragma(database);
     for (const QString& statement : {QStringLiteral("PRAGMA synchronous = OFF"),

@@ -1,5 +1,6 @@
 #include "DatabaseFixture.h"
 
+#include "database/ItalianCollation.h"
 #include "platform/WindowsPath.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@ QList<QVariantList> DatabaseFixture::sql(const QString& windowsFile, const QStri
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         database.setDatabaseName(platform::toNativePath(windowsFile));
         EXPECT_TRUE(database.open());
+        EXPECT_TRUE(database::registerItalianCollation(database));
         QSqlQuery query(database);
         query.prepare(statement);
         for (const QVariant& value : values)

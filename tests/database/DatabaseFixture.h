@@ -21,7 +21,7 @@ protected:
                            const QString& directory = QStringLiteral("C:\\DB"));
 
     // Runs one statement on a database file (Windows-shaped) through a connection of
-    // its own and returns the rows it yields.
+    // its own (with the names' collation) and returns the rows it yields.
     QList<QVariantList> sql(const QString& windowsFile, const QString& statement,
                             const QVariantList& values = {});
 

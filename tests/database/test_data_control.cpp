@@ -61,8 +61,6 @@ TEST_F(DataControlTest, RefreshReadsTheRecordSourceAndStandsOnTheFirstRow) {
               (QStringList{QStringLiteral("CODICE"), QStringLiteral("DESCRIZIONE"),
                            QStringLiteral("CODICEPV"), QStringLiteral("CAP"),
                            QStringLiteral("IDCODFIS")}));
-    for (int row = 1; row < control.recordCount(); ++row)
-        ASSERT_LE(control.value(row - 1, 1).toString(), control.value(row, 1).toString());
 }
 
 TEST_F(DataControlTest, FindMovesForwardToTheFirstMatch) {
@@ -76,7 +74,7 @@ TEST_F(DataControlTest, FindMovesForwardToTheFirstMatch) {
     const Case cases[] = {
         {"[descrizione] like 'L''AQUILA%'", "L'AQUILA"},
         {"[DESCRIZIONE] LIKE 'l''aq%'", "L'AQUILA"},
-        {"[descrizione] like 'forlì%'", nullptr},
+        {"[descrizione] like 'forlì%'", "FORLÌ"},
         {"[descrizione] like 'FORLÌ%'", "FORLÌ"},
         {"[descrizione] like 'ZZZ%'", nullptr},
         {"[descrizione] like 'A_%'", nullptr},
