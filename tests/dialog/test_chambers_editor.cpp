@@ -97,7 +97,7 @@ protected:
                 control<QAbstractButton>("btnOk"),
                 control<QAbstractButton>("btnAnnulla"),
             },
-            *state);
+            *state, prompt);
     }
 
     void TearDown() override {

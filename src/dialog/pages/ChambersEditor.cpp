@@ -58,10 +58,11 @@ QTreeWidgetItem* findProvince(const QTreeWidget* list, const QString& provinceIt
 } // namespace
 
 ChambersEditor::ChambersEditor(const ChambersControls& controls, DialogState& state,
-                               QObject* parent)
+                               widgets::Prompt& prompt, QObject* parent)
     : QObject(parent)
     , m_ui(controls)
-    , m_state(state) {
+    , m_state(state)
+    , m_prompt(prompt) {
     connectControls();
 }
 
@@ -95,7 +96,7 @@ void ChambersEditor::cmdCercaEstremi_Click() {
     try {
         choices = database::readAuthorisationChoices(m_state.connections.cnPra());
     } catch (const KovaError& error) {
-        widgets::currentPrompt().msgBox(
+        m_prompt.msgBox(
             QStringLiteral("Impossibile leggere gli estremi di autorizzazione dalla tabella "
                            "BOLLO_VIRTUALE. ") +
                 error.text(),
@@ -127,9 +128,8 @@ void ChambersEditor::lstEstremi_Click(QListWidgetItem* item) {
 void ChambersEditor::btnOk_Click() {
     const QList<QListWidgetItem*> selected = m_ui.lstEstremi->selectedItems();
     if (selected.isEmpty()) {
-        widgets::currentPrompt().msgBox(
-            QStringLiteral("Selezionare una voce dalla lista oppure premere Annulla"),
-            msgbox::vbInformation, inputTitle());
+        m_prompt.msgBox(QStringLiteral("Selezionare una voce dalla lista oppure premere Annulla"),
+                        msgbox::vbInformation, inputTitle());
         return;
     }
     lstEstremi_Click(selected.first());
@@ -145,7 +145,7 @@ void ChambersEditor::cmdAgg2_Click() {
     const QString provinceItem = widgets::codedText(m_ui.cmbProv);
     const QString stampDutyItem = widgets::codedText(m_ui.cmbBol);
     if (trimBlanks(stampDutyItem).isEmpty() || trimBlanks(provinceItem).isEmpty()) {
-        widgets::currentPrompt().msgBox(
+        m_prompt.msgBox(
             QStringLiteral("Attenzione!! Modo bollo o sigla provincia non valorizzati "),
             msgbox::vbOKOnly, questionTitle());
         return;
@@ -153,11 +153,10 @@ void ChambersEditor::cmdAgg2_Click() {
     const bool listed = findProvince(m_ui.lvwCCIAA, provinceItem) != nullptr;
     if (!listed && m_ui.lvwCCIAA->topLevelItemCount() >= maxChambers) {
         // The file holds no more entries than this: a longer list could not be read back.
-        widgets::currentPrompt().msgBox(
-            QStringLiteral("Non è possibile registrare più di %1 Camere di Commercio: "
-                           "rimuoverne una prima di aggiungerne un'altra.")
-                .arg(maxChambers),
-            msgbox::vbInformation, inputTitle());
+        m_prompt.msgBox(QStringLiteral("Non è possibile registrare più di %1 Camere di Commercio: "
+                                       "rimuoverne una prima di aggiungerne un'altra.")
+                            .arg(maxChambers),
+                        msgbox::vbInformation, inputTitle());
         return;
     }
     if (replaceListedProvince(provinceItem)) {
@@ -174,9 +173,9 @@ bool ChambersEditor::replaceListedProvince(const QString& provinceItem) {
         return true;
     m_ui.lvwCCIAA->scrollToItem(row);
     m_ui.lvwCCIAA->setCurrentItem(row);
-    const MsgBoxResult answer = widgets::currentPrompt().msgBox(
-        QStringLiteral("Voce già registrata.Si desidera modificare ?"), msgbox::vbYesNo,
-        questionTitle());
+    const MsgBoxResult answer =
+        m_prompt.msgBox(QStringLiteral("Voce già registrata.Si desidera modificare ?"),
+                        msgbox::vbYesNo, questionTitle());
     if (answer != MsgBoxResult::Yes)
         return false;
     delete row;

@@ -12,6 +12,10 @@ class QListWidgetItem;
 class QTreeWidget;
 class QWidget;
 
+namespace kovaconf::widgets {
+class Prompt;
+}
+
 namespace kovaconf::dialog {
 
 struct DialogState;
@@ -40,9 +44,10 @@ class ChambersEditor : public QObject {
     Q_OBJECT
 
 public:
-    // Connects the controls' clicks to the handlers; sets Modificato in `state` on edits
-    // and reads the authorisations through its filings connection.
-    ChambersEditor(const ChambersControls& controls, DialogState& state, QObject* parent = nullptr);
+    // Connects the controls' clicks to the handlers; sets Modificato in `state` on edits,
+    // reads the authorisations through its filings connection and asks `prompt`.
+    ChambersEditor(const ChambersControls& controls, DialogState& state, widgets::Prompt& prompt,
+                   QObject* parent = nullptr);
 
 public Q_SLOTS:
     void cmdAgg_Click();
@@ -69,6 +74,7 @@ private:
 
     ChambersControls m_ui;
     DialogState& m_state;
+    widgets::Prompt& m_prompt;
 };
 
 } // namespace kovaconf::dialog
