@@ -21,6 +21,12 @@ packages=(
   clang
   libclang-rt-14-dev
   xdg-utils
+  scdoc
+  file
+  dpkg-dev
+  desktop-file-utils
+  appstream
+  lintian
 )
 
 missing=()

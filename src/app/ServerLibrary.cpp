@@ -30,6 +30,10 @@ QString serverLibraryPath() {
         QCoreApplication::applicationDirPath() + QStringLiteral("/libKovaConf.so");
     if (QFileInfo::exists(besideProgram))
         return besideProgram;
+    const QString installed = QCoreApplication::applicationDirPath() + u'/' +
+                              QString::fromUtf8(KOVACONF_INSTALLED_LIBRARY);
+    if (QFileInfo::exists(installed))
+        return QFileInfo(installed).absoluteFilePath();
     return QString::fromUtf8(KOVACONF_BUILD_LIBRARY);
 }
 

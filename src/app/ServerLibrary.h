@@ -16,7 +16,8 @@ struct ServerEntryPoints {
     control::KovaConfLastErrorFunction lastError = nullptr;
 };
 
-// $KOVACONF_LIBRARY, else libKovaConf.so next to the program, else the build's own.
+// $KOVACONF_LIBRARY, else libKovaConf.so next to the program, else the installed library
+// (the standard library folder, found from the program's folder), else the build's own.
 QString serverLibraryPath();
 
 class ServerLibrary {

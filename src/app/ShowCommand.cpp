@@ -1,9 +1,11 @@
 #include "ShowCommand.h"
 
 #include "ControlHost.h"
+#include "MissingPrefix.h"
 #include "Terminal.h"
 #include "dialog/DialogScreenshots.h"
 #include "platform/KovaError.h"
+#include "platform/Prefix.h"
 
 #include <QDir>
 
@@ -60,6 +62,10 @@ int runShow(const QStringList& arguments) {
     }
     if (!options->screenshotDirectory.isEmpty())
         return writeScreenshots(*options);
+    if (!preparePrefixForShowing()) {
+        printError(QStringLiteral("Nessuna installazione di QUARO in ") + platform::Prefix::root());
+        return 1;
+    }
     try {
         const ServerLibrary library(serverLibraryPath());
         return showThrough(library.entryPoints(), *options);

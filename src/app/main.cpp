@@ -20,9 +20,15 @@ void printUsage() {
         printLine(QStringLiteral("  kovaconf ") + QString::fromUtf8(command.usage));
 }
 
-// Takes the global options off the front of the arguments; false on a bad option.
+bool isHelpRequest(const QString& argument) {
+    return argument == QLatin1String("--help");
+}
+
+// Takes the global options off the front of the arguments, leaving --help for the caller;
+// false on a bad option.
 bool takeGlobalOptions(QStringList& arguments) {
-    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--"))) {
+    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--")) &&
+           !isHelpRequest(arguments.first())) {
         const QString option = arguments.takeFirst();
         if (option == QLatin1String("--prefix") && !arguments.isEmpty()) {
             const QString directory = arguments.takeFirst();
@@ -48,7 +54,7 @@ int main(int argc, char* argv[]) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (!takeGlobalOptions(arguments))
         return 2;
-    if (arguments.isEmpty() || arguments.first() == QLatin1String("--help")) {
+    if (arguments.isEmpty() || isHelpRequest(arguments.first())) {
         printUsage();
         return arguments.isEmpty() ? 2 : 0;
     }

@@ -70,4 +70,12 @@ TEST_F(ProgramCommands, WhichPrintsWhereTheProgramLives) {
     EXPECT_EQ(runProgram(prefix, {QStringLiteral("which")}).exitCode, 2);
 }
 
+TEST_F(ProgramCommands, HelpListsTheCommandsAfterTheGlobalOptions) {
+    const ProgramRun run = runProgram(prefix, {QStringLiteral("--help")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    for (const char* usage : {"kovaconf show", "kovaconf demo DIR", "kovaconf register"})
+        EXPECT_THAT(run.out.toStdString(), ::testing::HasSubstr(usage));
+}
+
 } // namespace

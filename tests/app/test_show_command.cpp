@@ -8,7 +8,12 @@
 #include "control/ErrorBoundary.h"
 #include "control/FrmConfiguraDialog.h"
 #include "control/ServerLifetime.h"
+#include "platform/Prefix.h"
 
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -95,11 +100,11 @@ TEST_F(ShowThrough, AClosedDialogEndsTheCommandSuccessfully) {
 
 class RunShow : public ::testing::Test {
 protected:
+    void SetUp() override { testing::installDemoInDefaultPrefix(); }
     void TearDown() override { qunsetenv("KOVACONF_LIBRARY"); }
 };
 
 TEST_F(RunShow, OpensTheDialogOfTheBuiltLibrary) {
-    testing::installDemoInDefaultPrefix();
     const testing::ModalCloser closer;
     EXPECT_EQ(runShow({QStringLiteral("--tm")}), 0);
     ASSERT_EQ(closer.closedDialogs().size(), 1u);
@@ -127,6 +132,70 @@ TEST_F(RunShow, AnUnknownOptionIsAUsageError) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(runShow({QStringLiteral("--schermo")}), 2);
     EXPECT_NE(::testing::internal::GetCapturedStderr().find("--schermo"), std::string::npos);
+}
+
+// A prefix that does not exist yet, as on a first start from the desktop's menu.
+class ShowWithoutPrefix : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        platform::Prefix::setRoot(prefix());
+        // The control library reads the prefix from the environment.
+        qputenv("KOVACONF_PREFIX", prefix().toUtf8());
+    }
+    void TearDown() override {
+        platform::Prefix::setRoot(QString());
+        qunsetenv("KOVACONF_PREFIX");
+    }
+    QString prefix() const { return home.filePath(QStringLiteral("kovaconf")); }
+
+    // Answers the missing-prefix dialog with the named button (none: closes it), and
+    // closes every other dialog.
+    static testing::ModalCloser::Inspector answer(const QString& buttonName) {
+        return [buttonName](QWidget* dialog) {
+            if (dialog->objectName() != QLatin1String("missingPrefix") || buttonName.isEmpty())
+                return;
+            auto* button = dialog->findChild<QAbstractButton*>(buttonName);
+            ASSERT_NE(button, nullptr);
+            button->click();
+        };
+    }
+
+    QTemporaryDir home;
+};
+
+TEST_F(ShowWithoutPrefix, ClosingTheExplanationCreatesNothingAndFailsTheCommand) {
+    const testing::ModalCloser closer(answer(QString()));
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runShow({}), 1);
+    EXPECT_NE(::testing::internal::GetCapturedStderr().find(prefix().toStdString()),
+              std::string::npos);
+    ASSERT_EQ(closer.closedDialogs().size(), 1u);
+    EXPECT_FALSE(QFileInfo::exists(prefix()));
+}
+
+TEST_F(ShowWithoutPrefix, TheDemoButtonBuildsTheDemoAndOpensTheDialogOnIt) {
+    const testing::ModalCloser closer(answer(QStringLiteral("createDemo")));
+    EXPECT_EQ(runShow({}), 0);
+    EXPECT_TRUE(QFileInfo::exists(prefix() + QStringLiteral("/drive_c/WINDOWS/QUARO.INI")));
+    ASSERT_FALSE(closer.closedDialogs().empty());
+    EXPECT_EQ(closer.closedDialogs().back()->objectName(), QStringLiteral("frmConfigura"));
+}
+
+TEST_F(ShowWithoutPrefix, APrefixThatIsAFileIsReportedWithTheReason) {
+    QFile file(prefix());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QStringList shown;
+    const testing::ModalCloser closer([&shown](QWidget* dialog) {
+        shown.append(dialog->objectName());
+        if (auto* button = dialog->findChild<QAbstractButton*>(QStringLiteral("createDemo")))
+            button->click();
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runShow({}), 1);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("missingPrefix"), QStringLiteral("demoFailed")}));
 }
 
 } // namespace
