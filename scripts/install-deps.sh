@@ -18,6 +18,8 @@ packages=(
   googletest
   libbenchmark-dev
   libcups2-dev
+  cups-daemon
+  cups-client
   clang
   libclang-rt-14-dev
   xdg-utils

@@ -2,6 +2,7 @@
 
 #include "frmConfigura.h"
 #include "platform/KovaError.h"
+#include "wizard/hlpWizard2.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,6 +15,24 @@ namespace {
 
 QString pictureName(int index, const QString& title) {
     return QStringLiteral("frmConfigura-%1-%2.png").arg(index + 1).arg(title);
+}
+
+void savePicture(QWidget& window, const QString& file) {
+    if (!window.grab().save(file, "PNG"))
+        throw KovaError(errors::PathFileAccessError,
+                        QStringLiteral("Impossibile scrivere l'immagine ") + file);
+}
+
+// The printer wizard as the installation page opens it, on the dialog's home directory.
+QString writeWizardScreenshot(const QString& dirHome, const QString& directory) {
+    wizard::hlpWizard2 printerWizard(dirHome);
+    printerWizard.setAttribute(Qt::WA_DontShowOnScreen);
+    printerWizard.show();
+    QCoreApplication::processEvents();
+    const QString file = QDir(directory).filePath(QStringLiteral("hlpWizard2.png"));
+    savePicture(printerWizard, file);
+    printerWizard.close();
+    return file;
 }
 
 } // namespace
@@ -40,7 +59,9 @@ QStringList writeDialogScreenshots(bool modoTM, const QString& directory) {
         written.append(file);
     }
     tabs->setCurrentIndex(0);
+    const QString dirHome = form.state().DirHome;
     form.close();
+    written.append(writeWizardScreenshot(dirHome, directory));
     return written;
 }
 

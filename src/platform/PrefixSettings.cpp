@@ -79,6 +79,12 @@ int PrefixSettings::intValue(const QString& key, int defaultValue) {
     return ok ? result : defaultValue;
 }
 
+QStringList PrefixSettings::stringListValue(const QString& key) {
+    QStringList items = snapshots().value(filePath(), key).toStringList();
+    items.removeAll(QString());
+    return items;
+}
+
 bool PrefixSettings::contains(const QString& key) {
     return snapshots().contains(filePath(), key);
 }

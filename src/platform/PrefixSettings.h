@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace kovaconf::platform {
@@ -16,6 +17,8 @@ public:
     // The value of "group/key", or defaultValue when the file or the key is missing.
     static QString value(const QString& key, const QString& defaultValue);
     static int intValue(const QString& key, int defaultValue);
+    // A comma-separated list ("a, b"); empty items dropped. Empty when the key is missing.
+    static QStringList stringListValue(const QString& key);
     static bool contains(const QString& key);
 
     // Writes one value; used by the demo set-up and by tests. False when the file

@@ -1,4 +1,5 @@
-// Pictures of the dialog on a demo installation: one PNG per page, nothing saved.
+// Pictures of the dialog on a demo installation: one PNG per page and one of the printer
+// wizard, nothing saved.
 #include "DialogFixture.h"
 #include "dialog/DialogScreenshots.h"
 #include "platform/KovaError.h"
@@ -13,14 +14,15 @@ using kovaconf::testing::DialogFixture;
 
 class DialogScreenshots : public DialogFixture {};
 
-TEST_F(DialogScreenshots, OnePicturePerPageAndTheFileUntouched) {
+TEST_F(DialogScreenshots, OnePicturePerPageAndTheWizardAndTheFileUntouched) {
     const QByteArray before = iniBytes();
     const QString directory = prefix.path(QStringLiteral("pictures/normal"));
     const QStringList files = writeDialogScreenshots(false, directory);
     const QStringList expected = {QStringLiteral("frmConfigura-1-Licenza.png"),
                                   QStringLiteral("frmConfigura-2-Installazione.png"),
                                   QStringLiteral("frmConfigura-3-Importazione.png"),
-                                  QStringLiteral("frmConfigura-4-Tabelle.png")};
+                                  QStringLiteral("frmConfigura-4-Tabelle.png"),
+                                  QStringLiteral("hlpWizard2.png")};
     ASSERT_EQ(files.size(), expected.size());
     for (int i = 0; i < files.size(); ++i) {
         EXPECT_EQ(files.at(i), QDir(directory).filePath(expected.at(i)));
