@@ -1,7 +1,9 @@
 #include "ChangeTracker.h"
 
 #include "DialogState.h"
+#include "pages/TablesPage.h"
 
+#include <QChildEvent>
 #include <QKeyEvent>
 #include <QTabWidget>
 #include <QWidget>
@@ -9,8 +11,6 @@
 namespace kovaconf::dialog {
 
 namespace {
-
-constexpr int tablesPage = 3;
 
 // The character a key press delivers, as a key-press handler would see it: none for
 // keys without one (arrows, Delete, function keys).
@@ -24,18 +24,37 @@ bool typesCharacter(const QKeyEvent& key) {
 
 } // namespace
 
-ChangeTracker::ChangeTracker(QWidget* form, const QTabWidget* tabs, DialogState& state)
-    : m_tabs(tabs)
+ChangeTracker::ChangeTracker(QWidget* form, const QTabWidget* tabs, const TablesPage* tablesPage,
+                             DialogState& state)
+    : m_form(form)
+    , m_tabs(tabs)
+    , m_tablesPage(tablesPage)
     , m_state(state) {
-    const auto widgets = form->findChildren<QWidget*>();
+    watch(form);
+}
+
+// The form itself is watched only to learn of new children: the fields are its
+// descendants, and a page or an editor created later brings its widgets in through them.
+void ChangeTracker::watch(QObject* object) {
+    object->installEventFilter(this);
+    const auto widgets = object->findChildren<QWidget*>();
     for (QWidget* widget : widgets)
         widget->installEventFilter(this);
 }
 
-bool ChangeTracker::eventFilter(QObject* /*watched*/, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && typesCharacter(*static_cast<QKeyEvent*>(event)) &&
-        m_tabs->currentIndex() != tablesPage)
+bool ChangeTracker::tablesPageInFront() const {
+    return m_tabs != nullptr && m_tablesPage != nullptr && m_tabs->currentWidget() == m_tablesPage;
+}
+
+bool ChangeTracker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType())
+            watch(child);
+    } else if (event->type() == QEvent::KeyPress && watched != m_form &&
+               typesCharacter(*static_cast<QKeyEvent*>(event)) && !tablesPageInFront()) {
         m_state.Modificato = true;
+    }
     return false;
 }
 

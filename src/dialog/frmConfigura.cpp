@@ -1,8 +1,9 @@
 #include "frmConfigura.h"
 
 #include "ChangeTracker.h"
-#include "TablesPage.h"
+#include "pages/TablesPage.h"
 #include "ui_frmConfigura.h"
+#include "widgets/Prompt.h"
 
 #include <QLayout>
 #include <QPushButton>
@@ -20,15 +21,33 @@ frmConfigura::~frmConfigura() {
 
 void frmConfigura::buildForm() {
     m_tracker.reset();
-    m_tables.reset();
     delete layout();
     const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     qDeleteAll(children);
     ui = std::make_unique<Ui::frmConfigura>();
     ui->setupUi(this);
-    m_tables = std::make_unique<TablesPage>(ui->DataGridBollo, ui->DataGridCom);
-    m_tracker = std::make_unique<ChangeTracker>(this, ui->SSTab1, m_state);
+    addPages();
+    m_tracker = std::make_unique<ChangeTracker>(this, ui->SSTab1, m_tables, m_state);
     connectControls();
+}
+
+void frmConfigura::addPages() {
+    widgets::Prompt& prompt = widgets::currentPrompt();
+    m_tables = new TablesPage(m_state, prompt);
+    ui->SSTab1->addTab(m_tables, m_tables->windowTitle());
+    keepButtonsLastInTabOrder();
+}
+
+// A page joins the form's tab order at its end, after the buttons below the tabs: the
+// buttons go back behind the last field of the pages, where the form as designed has them
+// (hidden helper fields, never reached by Tab, stay behind them).
+void frmConfigura::keepButtonsLastInTabOrder() {
+    QWidget* last = previousInFocusChain();
+    while (last != this && (last->focusPolicy() == Qt::NoFocus || last->isHidden()))
+        last = last->previousInFocusChain();
+    setTabOrder(last, ui->cmdOk);
+    setTabOrder(ui->cmdOk, ui->cmdAnnulla);
+    setTabOrder(ui->cmdAnnulla, ui->Cmdhelp);
 }
 
 void frmConfigura::connectControls() {

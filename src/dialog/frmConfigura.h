@@ -5,6 +5,7 @@
 #include "DialogState.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QStringList>
 #include <memory>
 
@@ -44,6 +45,8 @@ public:
 
 private:
     void buildForm();
+    void addPages();
+    void keepButtonsLastInTabOrder();
     void connectControls();
 
     // Load (frmConfigura_Load.cpp).
@@ -64,7 +67,8 @@ private:
     void closeDatabases();
 
     std::unique_ptr<Ui::frmConfigura> ui;
-    std::unique_ptr<TablesPage> m_tables;
+    // The pages belong to the tab control; a showing that rebuilds the form deletes them.
+    QPointer<TablesPage> m_tables;
     std::unique_ptr<ChangeTracker> m_tracker;
     DialogState m_state;
     // EntryDaScrivere: the pending section, key, value triplets of a save.

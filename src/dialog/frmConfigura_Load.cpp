@@ -2,11 +2,11 @@
 // and every list and field of the four pages filled, in the order later code relies on.
 #include "ChambersList.h"
 #include "InstalledComponents.h"
-#include "TablesPage.h"
 #include "config/Blanks.h"
 #include "config/SharedIni.h"
 #include "database/ReferenceLists.h"
 #include "frmConfigura.h"
+#include "pages/TablesPage.h"
 #include "ui_frmConfigura.h"
 #include "widgets/CodedCombo.h"
 
@@ -36,7 +36,7 @@ void frmConfigura::Form_Load() {
     m_state.DirHome = model().Homedir();
     showDatabaseDirectories();
     m_state.connections.open({ui->txtDbCom->text(), ui->txtDbPra->text(), ui->txtDbAna->text()});
-    m_tables->bind(m_state);
+    m_tables->bind();
     fillChoiceLists();
     fillLicencePage();
     selectMailClient();

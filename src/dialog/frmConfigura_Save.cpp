@@ -2,9 +2,9 @@
 // that every close passes offers to save unsaved changes and closes the databases.
 #include "ControllaDati.h"
 #include "SaveEntries.h"
-#include "TablesPage.h"
 #include "config/SharedIni.h"
 #include "frmConfigura.h"
+#include "pages/TablesPage.h"
 #include "ui_frmConfigura.h"
 #include "widgets/Prompt.h"
 

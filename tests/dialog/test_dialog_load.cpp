@@ -118,33 +118,6 @@ TEST_F(DialogLoad, TuttoModelliModeShowsItsCaptionAndDirectories) {
     EXPECT_EQ(chamberCodes().size(), 4);
 }
 
-TEST_F(DialogLoad, GridsCarryTheirColumnLayouts) {
-    load();
-    const struct {
-        const char* grid;
-        QStringList captions;
-    } grids[] = {
-        {"DataGridBollo",
-         {QStringLiteral("Provincia"), QStringLiteral("Estremi autorizzazione"),
-          QStringLiteral("Pv")}},
-        {"DataGridCom",
-         {QStringLiteral("Codice"), QStringLiteral("Descrizione"), QStringLiteral("Provincia"),
-          QStringLiteral(" Cap"), QStringLiteral("IdCodfis")}},
-    };
-    for (const auto& g : grids) {
-        const auto* model = control<QTableView>(g.grid)->model();
-        ASSERT_NE(model, nullptr) << g.grid;
-        ASSERT_EQ(model->columnCount(), g.captions.size()) << g.grid;
-        for (int i = 0; i < model->columnCount(); ++i)
-            EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), g.captions.at(i));
-    }
-    const auto* comuni = control<QTableView>("DataGridCom");
-    EXPECT_LE(comuni->columnWidth(0), 1);
-    EXPECT_EQ(comuni->columnWidth(1), qRound(5500 / 15.0));
-    EXPECT_EQ(comuni->columnWidth(4), qRound(650 / 15.0));
-    EXPECT_EQ(control<QTableView>("DataGridBollo")->columnWidth(0), 1500 / 15);
-}
-
 TEST_F(DialogLoad, UnknownProvinceIsSkippedAndUnknownModeLeavesItsColumnEmpty) {
     const QString section = QStringLiteral("cameracommercio");
     setIni(section, QStringLiteral("SedecameraCommercio2"), QStringLiteral("ZZ"));

@@ -264,6 +264,19 @@ TEST_F(CloseCheck, TypingACharacterOutsideTheTablesPageMarksTheChange) {
     EXPECT_TRUE(form->state().Modificato);
 }
 
+// An editor may create its fields while the dialog is open; they are watched as well.
+TEST_F(CloseCheck, FieldsCreatedAfterTheLoadAreWatchedToo) {
+    auto* onTablesPage = new QLineEdit(control("Framcom"));
+    auto* onLicencePage = new QLineEdit(control("Frame1"));
+    control<QTabWidget>("SSTab1")->setCurrentIndex(3);
+    QTest::keyClicks(onTablesPage, QStringLiteral("ROMA"));
+    EXPECT_FALSE(form->state().Modificato);
+
+    control<QTabWidget>("SSTab1")->setCurrentIndex(0);
+    QTest::keyClicks(onLicencePage, QStringLiteral("x"));
+    EXPECT_TRUE(form->state().Modificato);
+}
+
 TEST_F(CloseCheck, WithoutChangesAnnullaClosesAtOnce) {
     pressAnnulla();
     EXPECT_TRUE(prompt.records().empty());

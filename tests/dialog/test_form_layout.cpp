@@ -233,7 +233,7 @@ TEST_F(FormLayout, TabOrderFollowsTheFields) {
          "lvwAppl", "cmdAgg1", "cmdRim1"},
         {"opttab_0", "opttab_1", "DataGridCom", "DataGridBollo", "txtloc", "txtpv", "txtcap",
          "txtcodfis"},
-        {"cmdOk", "cmdAnnulla", "Cmdhelp"},
+        {"cmdreg_1", "cmdOk", "cmdAnnulla", "Cmdhelp"},
     };
     for (const auto& chain : chains) {
         for (std::size_t i = 0; i + 1 < chain.size(); ++i) {

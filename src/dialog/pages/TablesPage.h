@@ -1,7 +1,8 @@
-// The "Tabelle" page as the load prepares it: the column layouts of DataGridBollo and
-// DataGridCom and their data controls adobollo and Adocom bound to them.
+// The "Tabelle" page: the grids DataGridBollo and DataGridCom with their column layouts,
+// bound by the load to their data controls adobollo and Adocom.
 #pragma once
 
+#include "DialogPage.h"
 #include "database/DataControl.h"
 #include "database/RecordsetModel.h"
 
@@ -10,9 +11,11 @@
 
 class QTableView;
 
-namespace kovaconf::dialog {
+namespace Ui {
+class TablesPage;
+}
 
-struct DialogState;
+namespace kovaconf::dialog {
 
 // A grid column: caption, field and alignment, and its width in twips.
 struct GridLayoutColumn {
@@ -23,23 +26,26 @@ struct GridLayoutColumn {
 QList<GridLayoutColumn> bolloColumns();
 QList<GridLayoutColumn> comuniColumns();
 
-class TablesPage {
-public:
-    TablesPage(QTableView* dataGridBollo, QTableView* dataGridCom);
-    ~TablesPage();
-    TablesPage(const TablesPage&) = delete;
-    TablesPage& operator=(const TablesPage&) = delete;
+class TablesPage : public DialogPage {
+    Q_OBJECT
 
-    // Points adobollo at cnPra and Adocom at cnAna with their record sources, then binds
-    // DataGridCom to Adocom and DataGridBollo to adobollo, each with its columns.
-    // Throws KovaError when a record source cannot be read.
-    void bind(const DialogState& state);
+public:
+    TablesPage(DialogState& state, widgets::Prompt& prompt, QWidget* parent = nullptr);
+    ~TablesPage() override;
+
+    // Points adobollo at cnPra and Adocom at cnAna of the dialog state with their record
+    // sources, then binds DataGridCom to Adocom and DataGridBollo to adobollo, each with
+    // its columns. Throws KovaError when a record source cannot be read.
+    void bind();
 
     // Unbinds the grids and drops the data controls with their own connections.
     void release();
 
     database::DataControl* adobollo() const { return m_bollo.dataControl.get(); }
     database::DataControl* Adocom() const { return m_comuni.dataControl.get(); }
+
+private Q_SLOTS:
+    // The handlers of the page's controls, named as the form's.
 
 private:
     struct Grid {
@@ -52,6 +58,7 @@ private:
     static void bindGrid(Grid& grid);
     static void releaseGrid(Grid& grid);
 
+    std::unique_ptr<Ui::TablesPage> ui;
     Grid m_bollo;
     Grid m_comuni;
 };

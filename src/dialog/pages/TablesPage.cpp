@@ -1,6 +1,7 @@
 #include "TablesPage.h"
 
-#include "DialogState.h"
+#include "dialog/DialogState.h"
+#include "ui_TablesPage.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -32,10 +33,13 @@ QList<GridLayoutColumn> comuniColumns() {
             column("IdCodfis", "idcodfis", 650)};
 }
 
-TablesPage::TablesPage(QTableView* dataGridBollo, QTableView* dataGridCom) {
-    m_bollo.view = dataGridBollo;
+TablesPage::TablesPage(DialogState& state, widgets::Prompt& prompt, QWidget* parent)
+    : DialogPage(state, prompt, parent)
+    , ui(std::make_unique<Ui::TablesPage>()) {
+    ui->setupUi(this);
+    m_bollo.view = ui->DataGridBollo;
     m_bollo.columns = bolloColumns();
-    m_comuni.view = dataGridCom;
+    m_comuni.view = ui->DataGridCom;
     m_comuni.columns = comuniColumns();
 }
 
@@ -67,10 +71,11 @@ void TablesPage::bindGrid(Grid& grid) {
     }
 }
 
-void TablesPage::bind(const DialogState& state) {
-    prepare(m_bollo, state.connections.cnPra().connectionString(),
+void TablesPage::bind() {
+    const database::ReferenceConnections& connections = state().connections;
+    prepare(m_bollo, connections.cnPra().connectionString(),
             QStringLiteral("SELECT * FROM BOLLO_VIRTUALE ORDER BY PROVINCIA"));
-    prepare(m_comuni, state.connections.cnAna().connectionString(),
+    prepare(m_comuni, connections.cnAna().connectionString(),
             QStringLiteral("SELECT * FROM TAB_COMUNI ORDER BY DESCRIZIONE"));
     bindGrid(m_comuni);
     bindGrid(m_bollo);
