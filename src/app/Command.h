@@ -1,4 +1,5 @@
-// A subcommand of the `kovaconf` program: its name, a one-line summary and its body.
+// A subcommand of the `kovaconf` program: its name, its arguments, a one-line summary and its
+// body.
 #pragma once
 
 #include <QStringList>
@@ -8,7 +9,10 @@ namespace kovaconf::app {
 
 struct Command {
     const char* name;
-    const char* usage;
+    // The arguments after the name, as the usage shows them ("FILE", "[--tm]").
+    const char* arguments;
+    // What the subcommand does, in one Italian line.
+    const char16_t* summary;
     // True when the subcommand shows widgets and needs a QApplication.
     bool needsWidgets;
     // Receives the arguments after the subcommand's name; returns the exit code.

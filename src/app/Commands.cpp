@@ -6,20 +6,30 @@
 #include "RegisterCommand.h"
 #include "ShowCommand.h"
 #include "StatusCommand.h"
+#include "Usage.h"
 
 namespace kovaconf::app {
 
 std::span<const Command> commands() {
     static const Command table[] = {
-        {"status", "status", false, runStatus},
-        {"version", "version FILE", false, runVersion},
-        {"which", "which EXE", false, runWhich},
-        {"ini", "ini get|set|delete SEZIONE [CHIAVE [VALORE]]", false, runIni},
-        {"show", "show [--tm] [--screenshot DIR]", true, runShow},
-        {"register", "register", false, runRegister},
-        {"unregister", "unregister", false, runUnregister},
-        {"demo", "demo DIR", false, runDemo},
-        {"config", "config dump", false, runConfig},
+        {"status", "", u"Mostra il prefisso in uso e il suo contenuto", false, runStatus},
+        {"version", "FILE",
+         u"Stampa la versione di un programma o di una libreria Windows (4.20.0.0)", false,
+         runVersion},
+        {"which", "EXE", u"Stampa dove si trova il programma EXE, come lo cerca la configurazione",
+         false, runWhich},
+        {"ini", "get SEZIONE CHIAVE | set SEZIONE CHIAVE VALORE | delete SEZIONE [CHIAVE]",
+         u"Legge, scrive o cancella una voce di QUARO.INI", false, runIni},
+        {"show", "[--tm] [--screenshot DIR]",
+         u"Apre la finestra di configurazione attraverso il controllo Configura", true, runShow},
+        {"register", "", u"Registra il controllo KovaConf.Configura nel registro del prefisso",
+         false, runRegister},
+        {"unregister", "", u"Toglie la registrazione del controllo KovaConf.Configura", false,
+         runUnregister},
+        {"demo", "DIR", u"Crea in DIR un'installazione dimostrativa completa", false, runDemo},
+        {"config", "dump", u"Stampa in JSON la configurazione letta da QUARO.INI", false,
+         runConfig},
+        {"help", "", u"Mostra questo aiuto", false, runHelp},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "ConfigCommand.h"
 
 #include "Terminal.h"
+#include "Usage.h"
 #include "config/IndexedTable.h"
 #include "config/clsElabFileIni.h"
 
@@ -88,14 +89,17 @@ QJsonObject dump(const clsElabFileIni& model, bool loaded) {
 } // namespace
 
 int runConfig(const QStringList& arguments) {
-    if (arguments != QStringList{QStringLiteral("dump")}) {
-        printError(QStringLiteral("uso: kovaconf config dump"));
-        return 2;
-    }
+    if (arguments.isEmpty())
+        return commandMisuse("config", QStringLiteral("Manca l'azione di config (dump)."));
+    if (arguments.first() != u"dump")
+        return commandMisuse("config",
+                             QStringLiteral("Azione sconosciuta per config: ") + arguments.first());
+    if (arguments.size() > 1)
+        return commandMisuse("config", QStringLiteral("Argomento in più: ") + arguments.at(1));
     clsElabFileIni model;
     const bool loaded = model.LeggeFileIni();
     printLine(QString::fromUtf8(QJsonDocument(dump(model, loaded)).toJson(QJsonDocument::Compact)));
-    return 0;
+    return ExitSuccess;
 }
 
 } // namespace kovaconf::app

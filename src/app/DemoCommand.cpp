@@ -1,6 +1,7 @@
 #include "DemoCommand.h"
 
 #include "Terminal.h"
+#include "Usage.h"
 #include "demo/DemoPrefix.h"
 #include "platform/KovaError.h"
 
@@ -9,21 +10,22 @@
 namespace kovaconf::app {
 
 int runDemo(const QStringList& arguments) {
-    if (arguments.size() != 1) {
-        printError(QStringLiteral("uso: kovaconf demo DIR"));
-        return 2;
-    }
+    if (arguments.isEmpty() || arguments.first().isEmpty())
+        return commandMisuse("demo", QStringLiteral("Manca la directory dell'installazione "
+                                                    "dimostrativa."));
+    if (arguments.size() > 1)
+        return commandMisuse("demo", QStringLiteral("Argomento in più: ") + arguments.at(1));
     const QString directory = QDir(arguments.first()).absolutePath();
     try {
         demo::buildDemoPrefix(directory);
     } catch (const KovaError& error) {
         printError(error.text());
-        return 1;
+        return ExitFailure;
     }
     printLine(QStringLiteral("Installazione dimostrativa creata in ") + directory);
     printLine(QStringLiteral("Per aprire la configurazione: kovaconf --prefix ") + directory +
               QStringLiteral(" show"));
-    return 0;
+    return ExitSuccess;
 }
 
 } // namespace kovaconf::app

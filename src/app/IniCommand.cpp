@@ -1,47 +1,72 @@
 #include "IniCommand.h"
 
 #include "Terminal.h"
+#include "Usage.h"
 #include "config/clsElabFileIni.h"
 
 namespace kovaconf::app {
 
 namespace {
 
-int usage() {
-    printError(QStringLiteral("uso: kovaconf ini get SEZIONE CHIAVE"));
-    printError(QStringLiteral("     kovaconf ini set SEZIONE CHIAVE VALORE"));
-    printError(QStringLiteral("     kovaconf ini delete SEZIONE [CHIAVE]"));
-    return 2;
-}
+struct Action {
+    const char16_t* name;
+    // The arguments after the action: the fewest and the most it takes.
+    qsizetype fewest;
+    qsizetype most;
+    const char16_t* missing;
+};
+
+constexpr Action actions[] = {
+    {u"get", 2, 2, u"SEZIONE CHIAVE"},
+    {u"set", 3, 3, u"SEZIONE CHIAVE VALORE"},
+    {u"delete", 1, 2, u"SEZIONE [CHIAVE]"},
+};
 
 int get(const QString& section, const QString& key) {
     config::clsElabFileIni model;
     QString value;
     const int count = model.LeggeEntryIni(section, key, value);
     printLine(value);
-    return count != 0 ? 0 : 1;
+    return count != 0 ? ExitSuccess : ExitFailure;
 }
 
 int write(const QString& section, const QString& key, const QString& value) {
     config::clsElabFileIni model;
     if (model.ScriveEntryIni(section, key, value) != 0)
-        return 0;
+        return ExitSuccess;
     printError(QStringLiteral("QUARO.INI non è stato modificato. ") + model.lastWriteError());
-    return 1;
+    return ExitFailure;
+}
+
+// What is wrong with the arguments of an action, empty when nothing is.
+QString checkArguments(const Action& action, const QStringList& arguments) {
+    const qsizetype count = arguments.size() - 1;
+    if (count < action.fewest)
+        return QStringLiteral("Mancano argomenti: kovaconf ini ") +
+               QString::fromUtf16(action.name) + u' ' + QString::fromUtf16(action.missing);
+    if (count > action.most)
+        return QStringLiteral("Argomento in più: ") + arguments.at(action.most + 1);
+    return {};
 }
 
 } // namespace
 
 int runIni(const QStringList& arguments) {
-    const QString action = arguments.value(0);
-    const qsizetype count = arguments.size();
-    if (action == u"get" && count == 3)
-        return get(arguments.at(1), arguments.at(2));
-    if (action == u"set" && count == 4)
-        return write(arguments.at(1), arguments.at(2), arguments.at(3));
-    if (action == u"delete" && (count == 2 || count == 3))
-        return write(arguments.at(1), count == 3 ? arguments.at(2) : QString(), QString());
-    return usage();
+    if (arguments.isEmpty())
+        return commandMisuse("ini", QStringLiteral("Manca l'azione di ini (get, set o delete)."));
+    for (const Action& action : actions) {
+        if (arguments.first() != QStringView(action.name))
+            continue;
+        const QString error = checkArguments(action, arguments);
+        if (!error.isEmpty())
+            return commandMisuse("ini", error);
+        if (arguments.first() == u"get")
+            return get(arguments.at(1), arguments.at(2));
+        if (arguments.first() == u"set")
+            return write(arguments.at(1), arguments.at(2), arguments.at(3));
+        return write(arguments.at(1), arguments.value(2), QString());
+    }
+    return commandMisuse("ini", QStringLiteral("Azione sconosciuta per ini: ") + arguments.first());
 }
 
 } // namespace kovaconf::app

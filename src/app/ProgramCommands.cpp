@@ -1,28 +1,53 @@
 #include "ProgramCommands.h"
 
 #include "Terminal.h"
+#include "Usage.h"
 #include "config/SharedIni.h"
 #include "services/Modinfo.h"
 
 namespace kovaconf::app {
 
+namespace {
+
+// What is wrong with the one argument a command takes, empty when nothing is.
+QString checkOneArgument(const QStringList& arguments, const QString& missing) {
+    if (arguments.isEmpty() || arguments.first().trimmed().isEmpty())
+        return missing;
+    if (arguments.size() > 1)
+        return QStringLiteral("Argomento in più: ") + arguments.at(1);
+    return {};
+}
+
+} // namespace
+
 int runVersion(const QStringList& arguments) {
-    if (arguments.size() != 1) {
-        printError(QStringLiteral("uso: kovaconf version FILE"));
-        return 2;
+    const QString error =
+        checkOneArgument(arguments, QStringLiteral("Manca il file di cui leggere la versione."));
+    if (!error.isEmpty())
+        return commandMisuse("version", error);
+    const services::ProgramFileVersion read = services::readVersionOfFile(arguments.first());
+    switch (read.status) {
+    case services::ProgramFileVersion::Status::Version:
+        printLine(services::dottedVersion(read.version));
+        return ExitSuccess;
+    case services::ProgramFileVersion::Status::NoVersion:
+        printLine(QString());
+        return ExitSuccess;
+    case services::ProgramFileVersion::Status::Unusable:
+        break;
     }
-    printLine(services::LeggeVersioneFile(arguments.first()));
-    return 0;
+    printError(read.reason);
+    return ExitFailure;
 }
 
 int runWhich(const QStringList& arguments) {
-    if (arguments.size() != 1) {
-        printError(QStringLiteral("uso: kovaconf which EXE"));
-        return 2;
-    }
+    const QString error =
+        checkOneArgument(arguments, QStringLiteral("Manca il nome del programma da cercare."));
+    if (!error.isEmpty())
+        return commandMisuse("which", error);
     config::sharedIni().LeggeFileIni();
     printLine(services::CercaProgramma(arguments.first()));
-    return 0;
+    return ExitSuccess;
 }
 
 } // namespace kovaconf::app

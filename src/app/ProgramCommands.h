@@ -6,6 +6,8 @@
 
 namespace kovaconf::app {
 
+// Prints the version, or an empty line for a program without one; 1 with the reason for
+// anything that is no readable Windows program or library.
 int runVersion(const QStringList& arguments);
 
 // Loads QUARO.INI into the shared model first, as the dialog does, so that the configured

@@ -2,6 +2,7 @@
 
 #include "ControlHost.h"
 #include "Terminal.h"
+#include "Usage.h"
 #include "platform/KovaError.h"
 #include "platform/Prefix.h"
 
@@ -12,26 +13,24 @@ namespace {
 int report(const ServerEntryPoints& server, control::HRESULT result, const QString& success) {
     if (control::succeeded(result)) {
         printLine(success);
-        return 0;
+        return ExitSuccess;
     }
     const QString text = QString::fromUtf8(server.lastError());
     printError(text.isEmpty() ? describeFailure(result) : text);
-    return 1;
+    return ExitFailure;
 }
 
-int runWithLibrary(const QStringList& arguments, const QString& usage,
+int runWithLibrary(const QStringList& arguments, const char* commandName,
                    int (*body)(const ServerEntryPoints&)) {
-    if (!arguments.isEmpty()) {
-        printError(QStringLiteral("Argomento sconosciuto: ") + arguments.first());
-        printError(usage);
-        return 2;
-    }
+    if (!arguments.isEmpty())
+        return commandMisuse(commandName,
+                             QStringLiteral("Argomento sconosciuto: ") + arguments.first());
     try {
         const ServerLibrary library(serverLibraryPath());
         return body(library.entryPoints());
     } catch (const KovaError& failure) {
         printError(failure.text());
-        return 1;
+        return ExitFailure;
     }
 }
 
@@ -50,11 +49,11 @@ int unregisterThrough(const ServerEntryPoints& server) {
 }
 
 int runRegister(const QStringList& arguments) {
-    return runWithLibrary(arguments, QStringLiteral("uso: kovaconf register"), registerThrough);
+    return runWithLibrary(arguments, "register", registerThrough);
 }
 
 int runUnregister(const QStringList& arguments) {
-    return runWithLibrary(arguments, QStringLiteral("uso: kovaconf unregister"), unregisterThrough);
+    return runWithLibrary(arguments, "unregister", unregisterThrough);
 }
 
 } // namespace kovaconf::app

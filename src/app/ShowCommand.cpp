@@ -3,6 +3,7 @@
 #include "ControlHost.h"
 #include "MissingPrefix.h"
 #include "Terminal.h"
+#include "Usage.h"
 #include "dialog/DialogScreenshots.h"
 #include "platform/KovaError.h"
 #include "platform/Prefix.h"
@@ -34,9 +35,9 @@ std::optional<ShowOptions> parseShowOptions(const QStringList& arguments, QStrin
 int showThrough(const ServerEntryPoints& server, const ShowOptions& options) {
     const CallOutcome outcome = callConfigura(server, options.modoTM);
     if (outcome.errorText.isEmpty())
-        return 0;
+        return ExitSuccess;
     printError(outcome.errorText);
-    return 1;
+    return ExitFailure;
 }
 
 int writeScreenshots(const ShowOptions& options) {
@@ -45,21 +46,18 @@ int writeScreenshots(const ShowOptions& options) {
             options.modoTM, QDir(options.screenshotDirectory).absolutePath());
         for (const QString& file : files)
             printLine(file);
-        return 0;
+        return ExitSuccess;
     } catch (const KovaError& failure) {
         printError(failure.text());
-        return 1;
+        return ExitFailure;
     }
 }
 
 int runShow(const QStringList& arguments) {
     QString error;
     const std::optional<ShowOptions> options = parseShowOptions(arguments, &error);
-    if (!options) {
-        printError(error);
-        printError(QStringLiteral("uso: kovaconf show [--tm] [--screenshot DIR]"));
-        return 2;
-    }
+    if (!options)
+        return commandMisuse("show", error);
     if (!options->screenshotDirectory.isEmpty())
         return writeScreenshots(*options);
     if (!preparePrefixForShowing()) {
@@ -71,7 +69,7 @@ int runShow(const QStringList& arguments) {
         return showThrough(library.entryPoints(), *options);
     } catch (const KovaError& failure) {
         printError(failure.text());
-        return 1;
+        return ExitFailure;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "StatusCommand.h"
 
 #include "Terminal.h"
+#include "Usage.h"
 #include "platform/Prefix.h"
 #include "platform/PrefixSettings.h"
 
@@ -9,19 +10,22 @@
 
 namespace kovaconf::app {
 
-int runStatus(const QStringList& /*arguments*/) {
+int runStatus(const QStringList& arguments) {
+    if (!arguments.isEmpty())
+        return commandMisuse("status",
+                             QStringLiteral("Argomento sconosciuto: ") + arguments.first());
     const QString root = platform::Prefix::root();
     printLine(QStringLiteral("Prefisso: ") + root);
     if (!QFileInfo(root).isDir()) {
         printLine(QStringLiteral("Il prefisso non esiste ancora."));
-        return 0;
+        return ExitSuccess;
     }
     const QStringList entries =
         QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries)
         printLine(QStringLiteral("  ") + entry);
     printLine(QStringLiteral("Impostazioni: ") + platform::PrefixSettings::filePath());
-    return 0;
+    return ExitSuccess;
 }
 
 } // namespace kovaconf::app

@@ -1,49 +1,64 @@
 // The `kovaconf` program: a host and a diagnostic tool for the KovaConf component.
 #include "Command.h"
-#include "Terminal.h"
+#include "Usage.h"
 #include "platform/Prefix.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 namespace {
 
+using kovaconf::app::Command;
 using kovaconf::app::commands;
-using kovaconf::app::printError;
-using kovaconf::app::printLine;
+using kovaconf::app::misuse;
 
-void printUsage() {
-    printLine(QStringLiteral("uso: kovaconf [--prefix DIR] COMANDO [ARGOMENTI]"));
-    for (const auto& command : commands())
-        printLine(QStringLiteral("  kovaconf ") + QString::fromUtf8(command.usage));
+bool isHelpOption(const QString& argument) {
+    return argument == QLatin1String("--help") || argument == QLatin1String("-h");
 }
 
-bool isHelpRequest(const QString& argument) {
-    return argument == QLatin1String("--help");
+void usePrefix(const QString& directory) {
+    kovaconf::platform::Prefix::setRoot(directory);
+    // A control library loaded later reads the prefix from the environment.
+    qputenv("KOVACONF_PREFIX", kovaconf::platform::Prefix::root().toUtf8());
 }
 
-// Takes the global options off the front of the arguments, leaving --help for the caller;
-// false on a bad option.
-bool takeGlobalOptions(QStringList& arguments) {
-    while (!arguments.isEmpty() && arguments.first().startsWith(QLatin1String("--")) &&
-           !isHelpRequest(arguments.first())) {
+// Takes the global options off the front of the arguments; the error, when one is wrong.
+std::optional<QString> takeGlobalOptions(QStringList& arguments) {
+    while (!arguments.isEmpty() && arguments.first().startsWith(u'-') &&
+           !isHelpOption(arguments.first())) {
         const QString option = arguments.takeFirst();
-        if (option == QLatin1String("--prefix") && !arguments.isEmpty()) {
-            const QString directory = arguments.takeFirst();
-            kovaconf::platform::Prefix::setRoot(directory);
-            // A control library loaded later reads the prefix from the environment.
-            qputenv("KOVACONF_PREFIX", kovaconf::platform::Prefix::root().toUtf8());
-        } else if (option.startsWith(QLatin1String("--prefix="))) {
-            kovaconf::platform::Prefix::setRoot(option.mid(9));
-            qputenv("KOVACONF_PREFIX", kovaconf::platform::Prefix::root().toUtf8());
-        } else {
-            printError(QStringLiteral("Opzione sconosciuta: ") + option);
-            return false;
-        }
+        QString directory;
+        if (option == QLatin1String("--prefix") && !arguments.isEmpty())
+            directory = arguments.takeFirst();
+        else if (option.startsWith(QLatin1String("--prefix=")))
+            directory = option.mid(9);
+        else if (option != QLatin1String("--prefix"))
+            return QStringLiteral("Opzione sconosciuta: ") + option;
+        if (directory.isEmpty())
+            return QStringLiteral("Manca la directory del prefisso dopo --prefix.");
+        usePrefix(directory);
     }
-    return true;
+    return std::nullopt;
+}
+
+const Command* findCommand(const QString& name) {
+    for (const Command& command : commands()) {
+        if (name == QLatin1String(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<QCoreApplication> makeApplication(const Command& command, int& argc, char* argv[]) {
+    if (!command.needsWidgets)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QApplication>(argc, argv);
 }
 
 } // namespace
@@ -52,30 +67,18 @@ int main(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    if (!takeGlobalOptions(arguments))
-        return 2;
-    if (arguments.isEmpty() || isHelpRequest(arguments.first())) {
-        printUsage();
-        return arguments.isEmpty() ? 2 : 0;
-    }
+    if (const std::optional<QString> error = takeGlobalOptions(arguments))
+        return misuse(*error);
+    if (arguments.isEmpty())
+        return misuse(QStringLiteral("Manca il comando."));
+    // "--help" before the command or as its first argument asks for the usage.
+    if (isHelpOption(arguments.first()) || (arguments.size() > 1 && isHelpOption(arguments.at(1))))
+        return kovaconf::app::runHelp({});
 
     const QString name = arguments.takeFirst();
-    for (const auto& command : commands()) {
-        if (name != QLatin1String(command.name))
-            continue;
-        std::unique_ptr<QCoreApplication> application;
-        if (command.needsWidgets) {
-            if (qEnvironmentVariableIsEmpty("DISPLAY") &&
-                qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-                qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            application = std::make_unique<QApplication>(argc, argv);
-        } else {
-            application = std::make_unique<QCoreApplication>(argc, argv);
-        }
-        return command.run(arguments);
-    }
-    printError(QStringLiteral("Comando sconosciuto: ") + name);
-    printUsage();
-    return 2;
+    const Command* command = findCommand(name);
+    if (!command)
+        return misuse(QStringLiteral("Comando sconosciuto: ") + name);
+    const std::unique_ptr<QCoreApplication> application = makeApplication(*command, argc, argv);
+    return command->run(arguments);
 }

@@ -1,12 +1,10 @@
 #include "Modinfo.h"
 
-#include "PeVersionReader.h"
+#include "ProgramFile.h"
 #include "ProgramLocation.h"
 #include "config/SharedIni.h"
 #include "platform/WindowsPath.h"
 #include "platform/WindowsSystem.h"
-
-#include <QFile>
 
 namespace kovaconf::services {
 
@@ -21,18 +19,6 @@ QString trimSpaces(const QString& text) {
     while (end > start && text.at(end - 1) == u' ')
         --end;
     return text.sliced(start, end - start);
-}
-
-std::optional<FileVersion> fileVersionOf(const QString& nativePath) {
-    // Read, not mapped: a file cut short by another process while it is read must not
-    // bring the host down.
-    QFile file(nativePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray image = file.readAll();
-    if (image.isEmpty())
-        return std::nullopt;
-    return readFileVersion(image);
 }
 
 } // namespace
@@ -53,14 +39,23 @@ QString LeggeVersioneFile(const QString& filePath) {
     const QString path = trimSpaces(filePath);
     if (path.isEmpty())
         return {};
-    const std::optional<FileVersion> version = fileVersionOf(platform::toNativePath(path));
-    if (!version)
+    const ProgramFileVersion read = readVersionOfFile(path);
+    if (read.status != ProgramFileVersion::Status::Version)
         return {};
+    return dottedVersion(read.version);
+}
+
+ProgramFileVersion readVersionOfFile(const QString& filePath) {
+    const QString path = trimSpaces(filePath);
+    return readProgramFileVersion(platform::toNativePath(path), path);
+}
+
+QString dottedVersion(const FileVersion& version) {
     return QStringLiteral("%1.%2.%3.%4")
-        .arg((*version)[0])
-        .arg((*version)[1])
-        .arg((*version)[2])
-        .arg((*version)[3]);
+        .arg(version[0])
+        .arg(version[1])
+        .arg(version[2])
+        .arg(version[3]);
 }
 
 } // namespace kovaconf::services

@@ -2,6 +2,8 @@
 // executable or library (from its version resource).
 #pragma once
 
+#include "ProgramFile.h"
+
 #include <QString>
 
 namespace kovaconf::services {
@@ -14,5 +16,12 @@ QString CercaProgramma(const QString& exeName);
 // The file version of `filePath` (trimmed of spaces, Windows-shaped or native) as four
 // dotted numbers, or the empty text when the file has none or cannot be read.
 QString LeggeVersioneFile(const QString& filePath);
+
+// The version of `filePath` as LeggeVersioneFile reads it, with the reason when the file is
+// no usable program file.
+ProgramFileVersion readVersionOfFile(const QString& filePath);
+
+// A file version as four dotted numbers (4.20.0.0).
+QString dottedVersion(const FileVersion& version);
 
 } // namespace kovaconf::services

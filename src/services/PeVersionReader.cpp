@@ -1,5 +1,7 @@
 #include "PeVersionReader.h"
 
+#include <algorithm>
+
 namespace kovaconf::services {
 
 namespace {
@@ -15,15 +17,32 @@ constexpr qint64 kFixedFileInfoSize = 52;
 constexpr qint64 kSectionHeaderSize = 40;
 constexpr qint64 kResourceEntrySize = 8;
 
+// An image held whole in memory.
+class MemoryImage final : public ImageBytes {
+public:
+    explicit MemoryImage(QByteArrayView bytes)
+        : m_bytes(bytes) {}
+
+    qint64 size() const override { return m_bytes.size(); }
+
+    bool copy(qint64 offset, qint64 length, char* target) override {
+        std::copy_n(m_bytes.data() + offset, length, target);
+        return true;
+    }
+
+private:
+    QByteArrayView m_bytes;
+};
+
 // Little-endian reads that fail (and stay failed) instead of leaving the bytes.
 class Reader {
 public:
-    explicit Reader(QByteArrayView bytes)
-        : m_bytes(bytes) {}
+    explicit Reader(ImageBytes& bytes)
+        : m_bytes(bytes)
+        , m_size(bytes.size()) {}
 
     bool contains(qint64 offset, qint64 length) const {
-        return offset >= 0 && length >= 0 && offset <= m_bytes.size() &&
-               length <= m_bytes.size() - offset;
+        return offset >= 0 && length >= 0 && offset <= m_size && length <= m_size - offset;
     }
 
     std::uint16_t u16(qint64 offset) { return static_cast<std::uint16_t>(read(offset, 2)); }
@@ -33,17 +52,20 @@ public:
 
 private:
     std::uint32_t read(qint64 offset, int length) {
-        if (!contains(offset, length)) {
+        std::array<unsigned char, 4> bytes{};
+        if (!m_ok || !contains(offset, length) ||
+            !m_bytes.copy(offset, length, reinterpret_cast<char*>(bytes.data()))) {
             m_ok = false;
             return 0;
         }
         std::uint32_t value = 0;
         for (int i = length - 1; i >= 0; --i)
-            value = (value << 8) | static_cast<unsigned char>(m_bytes[offset + i]);
+            value = (value << 8) | bytes[static_cast<std::size_t>(i)];
         return value;
     }
 
-    QByteArrayView m_bytes;
+    ImageBytes& m_bytes;
+    qint64 m_size;
     bool m_ok = true;
 };
 
@@ -62,13 +84,21 @@ struct PeLayout {
     std::uint16_t sectionCount = 0;
 };
 
-std::optional<PeLayout> readLayout(Reader& reader) {
+// The offset of the "PE\0\0" header, when the image starts with both signatures.
+std::optional<qint64> peHeader(Reader& reader) {
     if (reader.u16(0) != 0x5A4D) // "MZ"
         return std::nullopt;
     const qint64 pe = reader.u32(0x3C);
-    if (!reader.ok() || reader.u32(pe) != kPeSignature)
+    if (!reader.ok() || reader.u32(pe) != kPeSignature || !reader.ok())
         return std::nullopt;
-    const qint64 coff = pe + 4;
+    return pe;
+}
+
+std::optional<PeLayout> readLayout(Reader& reader) {
+    const std::optional<qint64> pe = peHeader(reader);
+    if (!pe)
+        return std::nullopt;
+    const qint64 coff = *pe + 4;
     PeLayout layout;
     layout.sectionCount = reader.u16(coff + 2);
     const std::uint16_t optionalSize = reader.u16(coff + 16);
@@ -196,7 +226,17 @@ std::optional<FileVersion> readFixedFileInfo(Reader& reader, qint64 block, std::
 
 } // namespace
 
+bool hasImageSignature(ImageBytes& image) {
+    Reader reader(image);
+    return peHeader(reader).has_value();
+}
+
 std::optional<FileVersion> readFileVersion(QByteArrayView image) {
+    MemoryImage bytes(image);
+    return readFileVersion(bytes);
+}
+
+std::optional<FileVersion> readFileVersion(ImageBytes& image) {
     Reader reader(image);
     const std::optional<PeLayout> layout = readLayout(reader);
     if (!layout)

@@ -1,9 +1,12 @@
 // `kovaconf version` and `kovaconf which`, run as the program on a temporary prefix.
+#include "ProgramRun.h"
 #include "TempPrefix.h"
 
 #include <QFile>
 #include <QProcess>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -24,10 +27,12 @@ ProgramRun runProgram(const kovaconf::testing::TempPrefix& prefix, const QString
 class ProgramCommands : public ::testing::Test {
 protected:
     void SetUp() override {
-        QFile library(QStringLiteral(KOVACONF_FIXTURES_DIR "/pe/parts64.dll"));
-        ASSERT_TRUE(library.open(QIODevice::ReadOnly));
-        prefix.writeFile(QStringLiteral("drive_c/Programmi/Parti 1/parts64.dll"),
-                         library.readAll());
+        for (const char* name : {"parts64.dll", "noversion32.dll"}) {
+            QFile library(QStringLiteral(KOVACONF_FIXTURES_DIR "/pe/") + QLatin1String(name));
+            ASSERT_TRUE(library.open(QIODevice::ReadOnly));
+            prefix.writeFile(QStringLiteral("drive_c/Programmi/Parti 1/") + QLatin1String(name),
+                             library.readAll());
+        }
     }
 
     kovaconf::testing::TempPrefix prefix;
@@ -40,7 +45,7 @@ TEST_F(ProgramCommands, VersionPrintsTheFileVersionOrAnEmptyLine) {
     } cases[] = {
         {QStringLiteral(" C:\\programmi\\parti 1\\PARTS64.DLL "), "1.40000.3.65535\n"},
         {prefix.path(QStringLiteral("drive_c/Programmi/Parti 1/parts64.dll")), "1.40000.3.65535\n"},
-        {QStringLiteral("C:\\Programmi\\missing.dll"), "\n"},
+        {QStringLiteral("C:\\Programmi\\Parti 1\\noversion32.dll"), "\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = runProgram(prefix, {QStringLiteral("version"), c.file});
@@ -48,6 +53,54 @@ TEST_F(ProgramCommands, VersionPrintsTheFileVersionOrAnEmptyLine) {
         EXPECT_EQ(run.out, c.out) << c.file.toStdString();
     }
     EXPECT_EQ(runProgram(prefix, {QStringLiteral("version")}).exitCode, 2);
+}
+
+TEST_F(ProgramCommands, VersionRefusesWhatIsNoReadableProgramFile) {
+    prefix.writeFile(QStringLiteral("drive_c/empty.dll"), QByteArray());
+    prefix.writeFile(QStringLiteral("drive_c/readme.txt"), "MZ, ma non davvero\r\n");
+    prefix.writeFile(QStringLiteral("drive_c/secret.dll"), "MZ");
+    ::chmod(QFile::encodeName(prefix.path(QStringLiteral("drive_c/secret.dll"))).constData(), 0);
+    ::mkfifo(QFile::encodeName(prefix.path(QStringLiteral("drive_c/pipe.dll"))).constData(), 0644);
+    // A sparse file of 2 GB that starts as an image: only its headers may be read.
+    prefix.writeFile(QStringLiteral("drive_c/huge.dll"), "MZ");
+    ASSERT_EQ(
+        ::truncate(QFile::encodeName(prefix.path(QStringLiteral("drive_c/huge.dll"))).constData(),
+                   qint64{2} << 30),
+        0);
+    ::chmod(QFile::encodeName(prefix.root()).constData(), 0755);
+    ::chmod(QFile::encodeName(prefix.path(QStringLiteral("drive_c"))).constData(), 0755);
+
+    const struct {
+        QString file;
+        QByteArray err;
+        bool unprivileged = false;
+    } cases[] = {
+        {QStringLiteral("C:\\missing.dll"),
+         "Impossibile leggere il file 'C:\\missing.dll': File o cartella inesistente (No such file "
+         "or directory).\n"},
+        {QStringLiteral("C:\\secret.dll"),
+         "Impossibile leggere il file 'C:\\secret.dll': Permesso negato (Permission denied).\n",
+         true},
+        {QStringLiteral("C:\\Programmi"),
+         "Il percorso 'C:\\Programmi' non è un file ma una cartella.\n"},
+        {QStringLiteral("C:\\pipe.dll"),
+         "Il percorso 'C:\\pipe.dll' non è un file ma una pipe (FIFO).\n"},
+        {QStringLiteral("/dev/zero"), "Il percorso '/dev/zero' non è un file ma un dispositivo.\n"},
+        {QStringLiteral("C:\\empty.dll"), "Il file 'C:\\empty.dll' è vuoto.\n"},
+        {QStringLiteral("C:\\readme.txt"),
+         "Il file 'C:\\readme.txt' non è un programma né una libreria Windows.\n"},
+        {QStringLiteral("C:\\huge.dll"),
+         "Il file 'C:\\huge.dll' non è un programma né una libreria Windows.\n"},
+    };
+    for (const auto& c : cases) {
+        const kovaconf::testing::ProgramRun run = kovaconf::testing::runProgram(
+            QStringLiteral(KOVACONF_PROGRAM),
+            {QStringLiteral("--prefix"), prefix.root(), QStringLiteral("version"), c.file},
+            c.unprivileged);
+        EXPECT_EQ(run.exitCode, 1) << c.file.toStdString();
+        EXPECT_EQ(run.out, QByteArray()) << c.file.toStdString();
+        EXPECT_EQ(run.err, c.err) << c.file.toStdString();
+    }
 }
 
 TEST_F(ProgramCommands, WhichPrintsWhereTheProgramLives) {

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 namespace kovaconf::services {
 namespace {
@@ -44,6 +45,13 @@ TEST_F(LeggeVersioneFileTest, GivesTheDottedFileVersion) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(LeggeVersioneFile(c.path), c.version) << c.path.toStdString();
+}
+
+TEST_F(LeggeVersioneFileTest, APipeOrADeviceHasNoVersionAndDoesNotBlock) {
+    const QString pipe = prefix.path(QStringLiteral("drive_c/pipe.dll"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
+    EXPECT_EQ(LeggeVersioneFile(QStringLiteral("C:\\pipe.dll")), QString());
+    EXPECT_EQ(LeggeVersioneFile(QStringLiteral("/dev/zero")), QString());
 }
 
 TEST_F(LeggeVersioneFileTest, AnEmptyFileHasNoVersion) {
