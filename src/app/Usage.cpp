@@ -30,8 +30,9 @@ constexpr const char16_t* exitCodes[] = {
 const QString commandIndent = QStringLiteral("  ");
 const QString summaryIndent = QStringLiteral("      ");
 
+// "kovaconf NAME ARGUMENTS".
 QString commandLine(const Command& command) {
-    QString line = commandIndent + QLatin1String(command.name);
+    QString line = QStringLiteral("kovaconf ") + QLatin1String(command.name);
     if (*command.arguments != '\0')
         line += u' ' + QLatin1String(command.arguments);
     return line;
@@ -43,7 +44,7 @@ QString usageText() {
     QStringList lines{QStringLiteral("uso: kovaconf [--prefix DIR] COMANDO [ARGOMENTI]"), QString(),
                       QStringLiteral("Comandi:")};
     for (const Command& command : commands()) {
-        lines.append(commandLine(command));
+        lines.append(commandIndent + commandLine(command));
         lines.append(summaryIndent + QString::fromUtf16(command.summary));
     }
     lines << QString() << QStringLiteral("Opzioni:");
@@ -68,7 +69,7 @@ int commandMisuse(const char* commandName, const QString& what) {
     printError(what);
     for (const Command& command : commands()) {
         if (qstrcmp(command.name, commandName) == 0)
-            printError(QStringLiteral("uso: kovaconf") + commandLine(command).mid(1));
+            printError(QStringLiteral("uso: ") + commandLine(command));
     }
     printError(QStringLiteral("Tutti i comandi e le opzioni: kovaconf --help"));
     return ExitMisuse;

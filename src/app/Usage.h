@@ -16,7 +16,8 @@ enum ExitCode : int {
     ExitMisuse = 2,
 };
 
-// The whole usage, one line per command ("  NAME ARGUMENTS"), its summary on the next line.
+// The whole usage, one line per command ("  kovaconf NAME ARGUMENTS"), its summary on the
+// next line.
 QString usageText();
 
 // Prints what is wrong with the command line and the whole usage on standard error;

@@ -21,12 +21,13 @@ const QStringList everyCommand = {QStringLiteral("status"),     QStringLiteral("
                                   QStringLiteral("unregister"), QStringLiteral("demo"),
                                   QStringLiteral("config"),     QStringLiteral("help")};
 
-// The names of the command lines of the usage: in the "Comandi:" block, two blanks, the name.
+// The names of the command lines of the usage: in the "Comandi:" block, two blanks, "kovaconf"
+// and the name.
 QStringList listedCommands(const QString& usage) {
     const QStringList lines = usage.split(u'\n');
     const qsizetype first = lines.indexOf(QStringLiteral("Comandi:")) + 1;
     QStringList names;
-    static const QRegularExpression commandLine(QStringLiteral("^  ([a-z]+)( |$)"));
+    static const QRegularExpression commandLine(QStringLiteral("^  kovaconf ([a-z]+)( |$)"));
     for (qsizetype i = first; i > 0 && i < lines.size() && !lines.at(i).isEmpty(); ++i) {
         const QRegularExpressionMatch match = commandLine.match(lines.at(i));
         if (match.hasMatch())
