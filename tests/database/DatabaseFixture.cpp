@@ -21,8 +21,8 @@ QString DatabaseFixture::createDatabase(demo::DemoDatabase which, demo::DemoRows
     return file;
 }
 
-QList<QVariantList> DatabaseFixture::sql(const QString& windowsFile, const QString& statement,
-                                         const QVariantList& values) {
+QList<QVariantList> runSql(const QString& windowsFile, const QString& statement,
+                           const QVariantList& values) {
     static int counter = 0;
     const QString name = QStringLiteral("fixture-") + QString::number(++counter);
     QList<QVariantList> rows;

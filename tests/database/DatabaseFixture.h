@@ -12,6 +12,11 @@
 
 namespace kovaconf::testing {
 
+// Runs one statement on a database file (Windows-shaped) through a connection of its own
+// (with the names' collation) and returns the rows it yields.
+QList<QVariantList> runSql(const QString& windowsFile, const QString& statement,
+                           const QVariantList& values = {});
+
 class DatabaseFixture : public ::testing::Test {
 protected:
     // Creates a demo database in a Windows-shaped directory of the prefix and returns
@@ -20,10 +25,10 @@ protected:
                            demo::DemoRows rows = demo::DemoRows::Reference,
                            const QString& directory = QStringLiteral("C:\\DB"));
 
-    // Runs one statement on a database file (Windows-shaped) through a connection of
-    // its own (with the names' collation) and returns the rows it yields.
-    QList<QVariantList> sql(const QString& windowsFile, const QString& statement,
-                            const QVariantList& values = {});
+    static QList<QVariantList> sql(const QString& windowsFile, const QString& statement,
+                                   const QVariantList& values = {}) {
+        return runSql(windowsFile, statement, values);
+    }
 
     TempPrefix prefix;
 };

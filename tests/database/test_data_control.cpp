@@ -1,7 +1,9 @@
 #include "DatabaseFixture.h"
+#include "WriteLock.h"
 #include "database/DataControl.h"
 #include "database/DatabaseErrors.h"
 #include "platform/KovaError.h"
+#include "platform/PrefixSettings.h"
 
 #include <QSignalSpy>
 #include <functional>
@@ -147,6 +149,30 @@ TEST_F(DataControlTest, DeleteRemovesOnlyTheCurrentOfTwoIdenticalRows) {
     EXPECT_EQ(
         sql(file, QStringLiteral("SELECT count(*) FROM BOLLO_VIRTUALE")).first().first().toInt(),
         6);
+}
+
+TEST_F(DataControlTest, ADeletionUnderAnotherProgramsLockFailsAndLosesNothing) {
+    kovaconf::platform::PrefixSettings::setValue(QStringLiteral("database/busyTimeout"), 50);
+    const QString file = createDatabase(DemoDatabase::Pratiche);
+    bind(file, bolloSource);
+    control.setCurrentRow(2);
+    const QString provincia = current("PROVINCIA");
+    {
+        const kovaconf::testing::WriteLock lock(file);
+        try {
+            control.deleteCurrent();
+            ADD_FAILURE() << "the deletion must fail while the file is locked";
+        } catch (const KovaError& error) {
+            EXPECT_TRUE(error.text().contains(QStringLiteral("bloccato"))) << error.what();
+            EXPECT_TRUE(error.text().contains(file)) << error.what();
+        }
+    }
+    EXPECT_EQ(control.recordCount(), 5);
+    EXPECT_EQ(control.currentRow(), 2);
+    EXPECT_EQ(current("PROVINCIA"), provincia);
+    EXPECT_EQ(
+        sql(file, QStringLiteral("SELECT count(*) FROM BOLLO_VIRTUALE")).first().first().toInt(),
+        5);
 }
 
 TEST_F(DataControlTest, DeletingTheLastRowsLeavesTheEndOfRecords) {
