@@ -20,6 +20,7 @@ packages=(
   libcups2-dev
   cups-daemon
   cups-client
+  mdbtools-dev
   clang
   libclang-rt-14-dev
   xdg-utils

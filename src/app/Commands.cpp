@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "ConfigCommand.h"
 #include "DemoCommand.h"
+#include "ImportJetCommand.h"
 #include "IniCommand.h"
 #include "ProgramCommands.h"
 #include "RegisterCommand.h"
@@ -29,6 +30,10 @@ std::span<const Command> commands() {
         {"demo", "DIR", u"Crea in DIR un'installazione dimostrativa completa", false, runDemo},
         {"config", "dump", u"Stampa in JSON la configurazione letta da QUARO.INI", false,
          runConfig},
+        {"import-jet", "[DIR...]",
+         u"Converte in SQLite i database Access (Jet) delle cartelle, per difetto quelle di "
+         u"QUARO.INI",
+         false, runImportJet},
         {"help", "", u"Mostra questo aiuto", false, runHelp},
     };
     return table;

@@ -37,8 +37,9 @@ KovaError fileNotFound(const QString& file) {
 KovaError jetDatabase(const QString& file) {
     return KovaError(kovaconf::errors::DatabaseOpenFailed,
                      QStringLiteral("Il file ") + quoted(file) +
-                         QStringLiteral(" è un database Microsoft Access (Jet), formato non "
-                                        "supportato: convertirlo in un database SQLite."));
+                         QStringLiteral(" è un database Microsoft Access (Jet): per usarlo "
+                                        "convertirlo in SQLite con il comando "
+                                        "\"kovaconf import-jet\"."));
 }
 
 KovaError notADatabase(const QString& file) {

@@ -15,11 +15,11 @@ ProgramRun kovaconf(const QStringList& arguments) {
     return kovaconf::testing::runProgram(QStringLiteral(KOVACONF_PROGRAM), arguments);
 }
 
-const QStringList everyCommand = {QStringLiteral("status"),     QStringLiteral("version"),
-                                  QStringLiteral("which"),      QStringLiteral("ini"),
-                                  QStringLiteral("show"),       QStringLiteral("register"),
-                                  QStringLiteral("unregister"), QStringLiteral("demo"),
-                                  QStringLiteral("config"),     QStringLiteral("help")};
+const QStringList everyCommand = {
+    QStringLiteral("status"),     QStringLiteral("version"), QStringLiteral("which"),
+    QStringLiteral("ini"),        QStringLiteral("show"),    QStringLiteral("register"),
+    QStringLiteral("unregister"), QStringLiteral("demo"),    QStringLiteral("config"),
+    QStringLiteral("import-jet"), QStringLiteral("help")};
 
 // The names of the command lines of the usage: in the "Comandi:" block, two blanks, "kovaconf"
 // and the name.
@@ -27,7 +27,7 @@ QStringList listedCommands(const QString& usage) {
     const QStringList lines = usage.split(u'\n');
     const qsizetype first = lines.indexOf(QStringLiteral("Comandi:")) + 1;
     QStringList names;
-    static const QRegularExpression commandLine(QStringLiteral("^  kovaconf ([a-z]+)( |$)"));
+    static const QRegularExpression commandLine(QStringLiteral("^  kovaconf ([a-z-]+)( |$)"));
     for (qsizetype i = first; i > 0 && i < lines.size() && !lines.at(i).isEmpty(); ++i) {
         const QRegularExpressionMatch match = commandLine.match(lines.at(i));
         if (match.hasMatch())

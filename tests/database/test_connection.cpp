@@ -148,6 +148,10 @@ TEST_F(ConnectionTest, UnusableFilesFailNamingTheFileAndCreateNothing) {
     for (const Case& c : cases) {
         const QString message = openMessage(QString::fromUtf8(c.file));
         EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.message))) << message.toStdString();
+        // A Jet file's message names the way forward.
+        if (message.contains(QLatin1String("(Jet)"))) {
+            EXPECT_TRUE(message.contains(QLatin1String("\"kovaconf import-jet\"")));
+        }
     }
     EXPECT_EQ(entriesOf(prefix.path(QStringLiteral("drive_c/DB"))), before);
     EXPECT_FALSE(QFile::exists(prefix.path(QStringLiteral("drive_c/NODIR"))));
