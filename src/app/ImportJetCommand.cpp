@@ -172,7 +172,8 @@ void printSummary(const Summary& summary, qint64 milliseconds) {
 int runImportJet(const QStringList& arguments) {
     for (const QString& argument : arguments) {
         if (argument.startsWith(QLatin1String("--")))
-            return commandMisuse("import-jet", QStringLiteral("Opzione sconosciuta: ") + argument);
+            return commandMisuse("import-jet",
+                                 QStringLiteral("Argomento sconosciuto: ") + argument);
     }
     QList<Candidate> candidates;
     const bool found = arguments.isEmpty() ? candidatesOfConfiguration(candidates)

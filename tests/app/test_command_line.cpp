@@ -125,6 +125,9 @@ TEST(CommandLine, AMisuseSaysWhatIsWrongShowsTheUsageAndExits2) {
         {{QStringLiteral("config"), QStringLiteral("dump"), QStringLiteral("tutto")},
          "Argomento in più: tutto",
          "uso: kovaconf config dump\n"},
+        {{QStringLiteral("import-jet"), QStringLiteral("--tutto")},
+         "Argomento sconosciuto: --tutto",
+         "uso: kovaconf import-jet [DIR...]\n"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = kovaconf(c.arguments);
