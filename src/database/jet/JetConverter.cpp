@@ -5,6 +5,7 @@
 #include "SqliteSchema.h"
 #include "database/DatabaseErrors.h"
 #include "database/DatabaseFile.h"
+#include "database/ItalianCollation.h"
 #include "platform/TemporaryFile.h"
 
 #include <QFile>
@@ -72,7 +73,8 @@ public:
         QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
         database.setDatabaseName(path);
         database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        database.open();
+        if (database.open())
+            registerItalianCollation(database);
     }
     ~CheckConnection() {
         QSqlDatabase::database(m_name, false).close();

@@ -2,6 +2,7 @@
 
 #include "JetErrors.h"
 #include "SqliteSchema.h"
+#include "database/ItalianCollation.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -23,7 +24,7 @@ SqliteCopy::SqliteCopy(const QString& nativePath, const QString& source)
     , m_source(source) {
     QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connectionName);
     database.setDatabaseName(nativePath);
-    if (!database.open())
+    if (!database.open() || !registerItalianCollation(database))
         throw errors::copyFailed(m_source, database.lastError());
     // The file is a temporary one until it has been checked and synced: a failure throws it
     // away, so the engine needs neither a journal nor its own syncs.

@@ -1,11 +1,17 @@
 #include "SqliteSchema.h"
 
+#include "database/ItalianCollation.h"
+
 namespace kovaconf::database::jet {
 
 namespace {
 
 QString lengthType(const char* name, int length) {
     return QString::fromLatin1(name) + u'(' + QString::number(length) + u')';
+}
+
+QString textCollation() {
+    return QStringLiteral(" COLLATE ") + italianCollationName;
 }
 
 QString keyColumns(const JetTable& table, const JetIndex& index, bool withOrder) {
@@ -70,10 +76,10 @@ QString sqliteColumnType(const JetColumn& column) {
     case JetType::Guid:
         return QStringLiteral("VARCHAR(38)");
     case JetType::Text:
-        // Jet compares text without regard to case.
-        return lengthType("VARCHAR", column.length) + QStringLiteral(" COLLATE NOCASE");
+        // Jet sorts text in the language's order, as the component's own databases do.
+        return lengthType("VARCHAR", column.length) + textCollation();
     case JetType::Memo:
-        return QStringLiteral("TEXT COLLATE NOCASE");
+        return QStringLiteral("TEXT") + textCollation();
     }
     return QStringLiteral("BLOB");
 }

@@ -11,7 +11,8 @@
 namespace kovaconf::database::jet {
 
 // The SQLite column type of a Jet column (its name tells the Jet type, its affinity keeps
-// the value exact: currency and decimals are exact decimal text).
+// the value exact: currency and decimals are exact decimal text). Text columns declare the
+// collation of the component's name columns, which every connection must register.
 QString sqliteColumnType(const JetColumn& column);
 
 QString createTableStatement(const JetTable& table);

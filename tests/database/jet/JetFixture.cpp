@@ -1,10 +1,9 @@
 #include "JetFixture.h"
 
+#include "DatabaseFixture.h"
+
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace kovaconf::testing {
 
@@ -37,24 +36,7 @@ QString JetFixture::path(const QString& name) const {
 }
 
 QList<QVariantList> JetFixture::sql(const QString& file, const QString& statement) {
-    const QString connection = QStringLiteral("jet-test-sql");
-    QList<QVariantList> rows;
-    {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        database.setDatabaseName(file);
-        database.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-        EXPECT_TRUE(database.open());
-        QSqlQuery query(database);
-        EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
-        while (query.next()) {
-            QVariantList row;
-            for (int i = 0; i < query.record().count(); ++i)
-                row.append(query.value(i));
-            rows.append(row);
-        }
-    }
-    QSqlDatabase::removeDatabase(connection);
-    return rows;
+    return runSql(file, statement);
 }
 
 QStringList JetFixture::folderEntries() const {

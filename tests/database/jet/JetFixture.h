@@ -39,7 +39,8 @@ protected:
     static QByteArray fixtureBytes(const QString& fixture);
     QString path(const QString& name) const;
 
-    // The rows a statement yields on an SQLite file, through a connection of its own.
+    // The rows a statement yields on an SQLite file, through a connection of its own (with
+    // the names' collation).
     static QList<QVariantList> sql(const QString& file, const QString& statement);
     // The files of the temporary folder, hidden ones included, sorted.
     QStringList folderEntries() const;
