@@ -1,30 +1,28 @@
-// The "Tabelle" page: the grids DataGridBollo and DataGridCom with their column layouts,
-// bound by the load to their data controls adobollo and Adocom.
+// The "Tabelle" page: the editor of the virtual stamp-duty authorisations (DataGridBollo on
+// adobollo) and of the municipalities (DataGridCom on Adocom), one shown at a time, with
+// the shared command row that inserts, modifies, removes, searches, stores and cancels.
 #pragma once
 
 #include "DialogPage.h"
 #include "database/DataControl.h"
-#include "database/RecordsetModel.h"
+#include "widgets/DataGrid.h"
 
 #include <QList>
+#include <QPair>
 #include <memory>
-
-class QTableView;
 
 namespace Ui {
 class TablesPage;
 }
 
+namespace kovaconf {
+class KovaError;
+}
+
 namespace kovaconf::dialog {
 
-// A grid column: caption, field and alignment, and its width in twips.
-struct GridLayoutColumn {
-    database::GridColumn column;
-    int widthTwips = 0;
-};
-
-QList<GridLayoutColumn> bolloColumns();
-QList<GridLayoutColumn> comuniColumns();
+QList<widgets::DataGridColumn> bolloColumns();
+QList<widgets::DataGridColumn> comuniColumns();
 
 class TablesPage : public DialogPage {
     Q_OBJECT
@@ -41,26 +39,57 @@ public:
     // Unbinds the grids and drops the data controls with their own connections.
     void release();
 
-    database::DataControl* adobollo() const { return m_bollo.dataControl.get(); }
-    database::DataControl* Adocom() const { return m_comuni.dataControl.get(); }
+    database::DataControl* adobollo() const { return m_adobollo.get(); }
+    database::DataControl* Adocom() const { return m_Adocom.get(); }
 
-private Q_SLOTS:
+public Q_SLOTS:
     // The handlers of the page's controls, named as the form's.
+    void opttab_Click();
+    void cmddb_Click(int index);
+    void cmdreg_Click(int index);
+    void DataGridBollo_RowColChange();
+    void DataGridCom_RowColChange();
 
 private:
-    struct Grid {
-        QTableView* view = nullptr;
-        QList<GridLayoutColumn> columns;
-        std::unique_ptr<database::DataControl> dataControl;
-        std::unique_ptr<database::RecordsetModel> model;
-    };
-    static void prepare(Grid& grid, const QString& connectionString, const QString& source);
-    static void bindGrid(Grid& grid);
-    static void releaseGrid(Grid& grid);
+    using FieldValues = QList<QPair<QString, QString>>;
+
+    void connectControls();
+    bool comuniSelected() const;
+    database::DataControl& selectedDataControl() const;
+    QList<QWidget*> bolloFields() const;
+    // txtloc, txtpv, txtcap and txtcodfis: every field of a municipality but its hidden code.
+    QList<QWidget*> comuniTypedFields() const;
+    // Every field of the selected table, the hidden code of a municipality included.
+    QList<QWidget*> selectedFields() const;
+    // The fields of the selected table that the user types into.
+    QList<QWidget*> typedFields() const;
+    static void enableFields(const QList<QWidget*>& fields, bool enabled);
+    void emptySelectedFields();
+    void setCommandsEnabled(bool modifyAndRemove);
+    void setRegistrationEnabled(bool enabled);
+
+    void rimuovi();
+    // Starts a new record or edits the current one, assigns the values and writes it;
+    // reports a failure and returns false, the edit left open.
+    bool writeRecord(database::DataControl& dataControl, const FieldValues& values);
+    void reportFailure(const QString& what, const KovaError& error);
+
+    void registraBollo();
+    void emptyBolloFields();
+    void showBolloRecord();
+
+    // The municipalities (TablesPage_Comuni.cpp).
+    void registraComune();
+    void cercaComune();
+    void emptyComuniFields();
+    void showComuneRecord();
+    void refreshComuni();
 
     std::unique_ptr<Ui::TablesPage> ui;
-    Grid m_bollo;
-    Grid m_comuni;
+    std::unique_ptr<database::DataControl> m_adobollo;
+    std::unique_ptr<database::DataControl> m_Adocom;
+    std::unique_ptr<widgets::DataGrid> m_gridBollo;
+    std::unique_ptr<widgets::DataGrid> m_gridCom;
 };
 
 } // namespace kovaconf::dialog

@@ -2,13 +2,16 @@
 // connections with their column layouts, and released again.
 #include "PageFixture.h"
 #include "dialog/pages/TablesPage.h"
+#include "widgets/DataGrid.h"
 
+#include <QHeaderView>
 #include <QTableView>
 
 namespace {
 
 using kovaconf::dialog::TablesPage;
 using kovaconf::testing::PageFixture;
+using kovaconf::widgets::twipsToPixels;
 
 class TablesPageTest : public PageFixture {};
 
@@ -33,11 +36,26 @@ TEST_F(TablesPageTest, GridsCarryTheirColumnLayouts) {
         for (int i = 0; i < model->columnCount(); ++i)
             EXPECT_EQ(model->headerData(i, Qt::Horizontal).toString(), g.captions.at(i));
     }
+    // Widths from twips at the screen's resolution, widened where a caption would be cut;
+    // the municipality's code out of sight.
     const auto* comuni = control<QTableView>(*page, "DataGridCom");
-    EXPECT_LE(comuni->columnWidth(0), 1);
-    EXPECT_EQ(comuni->columnWidth(1), qRound(5500 / 15.0));
-    EXPECT_EQ(comuni->columnWidth(4), qRound(650 / 15.0));
-    EXPECT_EQ(control<QTableView>(*page, "DataGridBollo")->columnWidth(0), 1500 / 15);
+    const auto* bollo = control<QTableView>(*page, "DataGridBollo");
+    const int dpi = comuni->logicalDpiX();
+    EXPECT_TRUE(comuni->isColumnHidden(0));
+    EXPECT_EQ(comuni->columnWidth(1), twipsToPixels(5500, dpi));
+    EXPECT_EQ(bollo->columnWidth(0), twipsToPixels(1500, dpi));
+    EXPECT_EQ(bollo->columnWidth(1), twipsToPixels(5600, dpi));
+    for (const QTableView* grid : {comuni, bollo}) {
+        for (int i = 0; i < grid->model()->columnCount(); ++i) {
+            if (grid->isColumnHidden(i))
+                continue;
+            const QString caption = grid->model()->headerData(i, Qt::Horizontal).toString();
+            EXPECT_GE(grid->columnWidth(i), grid->horizontalHeader()->sectionSizeHint(i))
+                << caption.toStdString();
+            EXPECT_GT(grid->columnWidth(i), grid->fontMetrics().horizontalAdvance(caption))
+                << caption.toStdString();
+        }
+    }
 }
 
 TEST_F(TablesPageTest, BindShowsTheTablesOfTheStateAndReleaseLetsThemGo) {
