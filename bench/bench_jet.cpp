@@ -1,5 +1,6 @@
 // The conversion of each real Jet file of tests/fixtures/jet to SQLite, as `kovaconf
-// import-jet` does it (child process, check, swap), in rows and megabytes per second.
+// import-jet` does it (child process, check, sync, swap), in rows and megabytes per second of
+// wall time: most of the work happens in the child and in the disk's syncs.
 #include "database/jet/JetConverter.h"
 
 #include <QCoreApplication>
@@ -36,13 +37,17 @@ void BM_ConvertFixture(benchmark::State& state, const char* fixture) {
     state.counters["MB/s"] = benchmark::Counter(double(bytes) / 1e6, benchmark::Counter::kIsRate);
 }
 BENCHMARK_CAPTURE(BM_ConvertFixture, Jet3_testV1997, "testV1997.mdb")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ConvertFixture, Jet4_test2V2000, "test2V2000.mdb")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ConvertFixture, Jet4_delTestV2000, "delTestV2000.mdb")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_ConvertFixture, Jet4_queryTestV2003, "queryTestV2003.mdb")
-    ->Unit(benchmark::kMillisecond);
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

@@ -200,8 +200,8 @@ void closePipe(int (&pipe)[2]) {
 
 } // namespace
 
-IsolatedImportResult importInChild(const QString& jetPath, const QString& sqlitePath,
-                                   ImportObserver& observer, const std::atomic<bool>* cancel) {
+QList<TableCount> importInChild(const QString& jetPath, const QString& sqlitePath,
+                                ImportObserver& observer, const std::atomic<bool>* cancel) {
     int messages[2];
     int output[2];
     if (::pipe2(messages, O_CLOEXEC) != 0)
@@ -244,7 +244,7 @@ IsolatedImportResult importInChild(const QString& jetPath, const QString& sqlite
                                     QStringLiteral("segnale ") + QString::number(WTERMSIG(status)));
     if (!reader.done())
         throw errors::readerStopped(jetPath, QStringLiteral("nessun risultato"));
-    return {reader.tables()};
+    return reader.tables();
 }
 
 } // namespace kovaconf::database::jet

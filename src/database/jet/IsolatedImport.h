@@ -12,14 +12,10 @@
 
 namespace kovaconf::database::jet {
 
-struct IsolatedImportResult {
-    QList<TableCount> tables;
-};
-
-// Throws KovaError with the child's error, when libmdb printed anything, or when the child was
-// stopped (by `cancel`, which a signal handler may set, by a crash, or after two minutes
-// without a word).
-IsolatedImportResult importInChild(const QString& jetPath, const QString& sqlitePath,
-                                   ImportObserver& observer, const std::atomic<bool>* cancel);
+// The tables copied, with the row counts of their Jet definitions. Throws KovaError with the
+// child's error, when libmdb printed anything, or when the child was stopped (by `cancel`, which a
+// signal handler may set, by a crash, or after two minutes without a word).
+QList<TableCount> importInChild(const QString& jetPath, const QString& sqlitePath,
+                                ImportObserver& observer, const std::atomic<bool>* cancel);
 
 } // namespace kovaconf::database::jet

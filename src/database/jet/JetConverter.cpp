@@ -195,9 +195,8 @@ ConversionResult convertJetFile(const QString& nativePath, ImportObserver& obser
     const QFileInfo info(nativePath);
     const qint64 bytes = info.size();
     Temporary temporary(info.absolutePath(), info.fileName());
-    const IsolatedImportResult imported =
-        importInChild(nativePath, temporary.path(), observer, cancel);
-    checkCopy(temporary.path(), nativePath, imported.tables);
+    const QList<TableCount> tables = importInChild(nativePath, temporary.path(), observer, cancel);
+    checkCopy(temporary.path(), nativePath, tables);
     finishCopy(temporary, nativePath);
     if (cancel && cancel->load())
         throw errors::interrupted(nativePath);
@@ -205,8 +204,8 @@ ConversionResult convertJetFile(const QString& nativePath, ImportObserver& obser
     syncFolder(info.absolutePath());
 
     ConversionResult result;
-    result.tables = static_cast<int>(imported.tables.size());
-    for (const TableCount& table : imported.tables)
+    result.tables = static_cast<int>(tables.size());
+    for (const TableCount& table : tables)
         result.rows += table.rows;
     result.bytes = bytes;
     return result;

@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QtEndian>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <vector>

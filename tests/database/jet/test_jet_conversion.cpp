@@ -198,6 +198,16 @@ TEST_F(JetConversion, ASecondRunLeavesTheFileAlone) {
     EXPECT_EQ(convertJetFile(file, observer).outcome, ConversionOutcome::AlreadySqlite);
 }
 
+TEST_F(JetConversion, TheTemporaryFileOfAKilledRunIsSwept) {
+    const QString file = copyFixture(u"delTestV2000.mdb"_s, u"PRABIL.MDB"_s);
+    QFile stale(path(u".PRABIL.MDB.k1ll3d.tmp"_s));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("SQLite format 3");
+    stale.close();
+    convertJetFile(file, observer);
+    EXPECT_EQ(folderEntries(), (QStringList{u"PRABIL.MDB"_s, u"PRABIL.MDB.jet"_s}));
+}
+
 // Each failing case: the original stays as it was, in its place, and nothing is left beside it.
 class JetConversionFailure : public JetConversion {
 protected:
