@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 namespace {
@@ -23,15 +24,19 @@ struct ProgramRun {
     std::string err;
 };
 
-ProgramRun runImport(const kovaconf::testing::TempPrefix& prefix, const QStringList& folders) {
+ProgramRun runImport(const QString& prefixRoot, const QStringList& folders) {
     QProcess process;
     process.start(
         QStringLiteral(KOVACONF_PROGRAM),
-        QStringList{QStringLiteral("--prefix"), prefix.root(), QStringLiteral("import-jet")} +
+        QStringList{QStringLiteral("--prefix"), prefixRoot, QStringLiteral("import-jet")} +
             folders);
     process.waitForFinished(120000);
     return {process.exitCode(), process.readAllStandardOutput().toStdString(),
             process.readAllStandardError().toStdString()};
+}
+
+ProgramRun runImport(const kovaconf::testing::TempPrefix& prefix, const QStringList& folders) {
+    return runImport(prefix.root(), folders);
 }
 
 QByteArray fixture(const QString& name) {
@@ -130,6 +135,12 @@ TEST_F(ImportJetCommand, RefusesAMissingFolderAndAnUnknownOption) {
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_EQ(missing.err, "La cartella 'C:\\NESSUNA' non esiste.\n");
     EXPECT_EQ(runImport(prefix, {QStringLiteral("--tutto")}).exitCode, 2);
+    // Without folders and without a QUARO.INI there is nothing to go by.
+    const QTemporaryDir empty;
+    const ProgramRun noConfiguration = runImport(empty.path(), {});
+    EXPECT_EQ(noConfiguration.exitCode, 1);
+    EXPECT_THAT(noConfiguration.err, HasSubstr("Impossibile leggere QUARO.INI: indicare le "
+                                               "cartelle dei database"));
     // Nothing was converted by either.
     EXPECT_THAT(openMessage(QStringLiteral("C:\\QUARO\\DATI\\PRABIL.MDB")), HasSubstr("(Jet)"));
 }
