@@ -1,9 +1,11 @@
 #include "ControllaDati.h"
 
+#include "DialogTexts.h"
 #include "config/Blanks.h"
+#include "pages/InstallationPage.h"
+#include "pages/LicencePage.h"
 #include "platform/KovaError.h"
 #include "services/ModConf.h"
-#include "ui_frmConfigura.h"
 #include "widgets/Prompt.h"
 
 namespace kovaconf::dialog {
@@ -12,103 +14,87 @@ namespace {
 
 using config::trimBlanks;
 
-const QString& title() {
-    static const QString text = QStringLiteral("QUARO  - Configurazione");
-    return text;
-}
-
 class Checks {
 public:
-    Checks(Ui::frmConfigura& ui, widgets::Prompt& prompt)
-        : m_ui(ui)
+    Checks(LicencePage& licence, InstallationPage& installation, widgets::Prompt& prompt)
+        : m_licence(licence)
+        , m_installation(installation)
         , m_prompt(prompt) {}
 
     bool run() {
-        required(m_ui.txtDen->text().isEmpty(),
-                 QStringLiteral("Inserire Cognome e Nome o Denominazione"), m_ui.txtDen);
-        required(m_ui.cmbGestPosta->currentText().isEmpty(),
-                 QStringLiteral("Inserire i parametri di configurazione relativi al Gestore "
-                                "posta elettronica"),
-                 m_ui.cmbGestPosta);
-        required(m_ui.lvwCCIAA->topLevelItemCount() == 0,
-                 QStringLiteral("Inserire i parametri di configurazione relativi alle Camere di "
-                                "Commercio destinatarie delle pratiche."),
-                 nullptr);
-        database(m_ui.txtDbAna->text(), QStringLiteral("\\AnaTelBil.mdb"),
-                 QStringLiteral("Il database anagrafico AnaTelBil non è presente sotto questa "
-                                "directory"));
-        database(m_ui.txtDbCom->text(), QStringLiteral("\\FEDRALKP.mdb"),
-                 QStringLiteral("Il Database Comune FEDRALKP non è presente sotto questa "
-                                "directory"));
-        database(m_ui.txtDbPra->text(), QStringLiteral("\\Prabil.mdb"),
-                 QStringLiteral("Il database Pratiche Prabil non è presente sotto questa "
-                                "directory"));
-        directory(m_ui.txtDoc->text(), nullptr);
+        if (m_licence.denominazione().isEmpty()) {
+            fail(texts::missingDenominazione);
+            m_licence.focusDenominazione();
+        }
+        if (m_licence.gestorePosta().isEmpty()) {
+            fail(texts::missingGestorePosta);
+            m_licence.focusGestorePosta();
+        }
+        if (m_licence.chambers().isEmpty())
+            fail(texts::missingChambers);
+        const database::DatabaseDirectories databases = m_installation.databaseDirectories();
+        database(databases.anagrafico, QStringLiteral("\\AnaTelBil.mdb"), texts::missingAnaTelBil);
+        database(databases.comuni, QStringLiteral("\\FEDRALKP.mdb"), texts::missingFedralkp);
+        database(databases.pratiche, QStringLiteral("\\Prabil.mdb"), texts::missingPrabil);
+        directory(m_installation.documenti());
         archive();
-        directory(m_ui.txttelemaco->text(), m_ui.txttelemaco);
-        required(trimBlanks(m_ui.txtDrive->text()).isEmpty(),
-                 QStringLiteral("Inserire il drive per la trasmissione telematica del bilancio"),
-                 m_ui.txtDrive);
+        if (!directory(m_installation.trasmissioneTelematica()))
+            m_installation.focusTrasmissioneTelematica();
+        if (trimBlanks(m_installation.driveTrasmissione()).isEmpty()) {
+            fail(texts::missingDrive);
+            m_installation.focusDriveTrasmissione();
+        }
         return m_passed;
     }
 
 private:
-    void fail(const QString& message, QWidget* focus) {
+    void fail(const QString& message) {
         m_passed = false;
-        m_prompt.msgBox(message, widgets::msgbox::vbCritical, title());
-        if (focus != nullptr)
-            focus->setFocus(Qt::OtherFocusReason);
-    }
-
-    void required(bool missing, const QString& message, QWidget* focus) {
-        if (missing)
-            fail(message, focus);
-    }
-
-    static QString notFound(const QString& directory) {
-        return QStringLiteral("Directory ") + directory + QStringLiteral(" non trovata");
+        m_prompt.msgBox(message, widgets::msgbox::vbCritical, texts::configurazioneTitle);
     }
 
     // Checks 4 to 6: the directory, then the database file inside it.
     void database(const QString& text, const QString& file, const QString& missingFile) {
         const QString d = trimBlanks(text);
         if (!services::EsisteDir(d))
-            fail(notFound(d), nullptr);
+            fail(texts::directoryNotFound(d));
         else if (!services::EsisteFile(d + file))
-            fail(missingFile, nullptr);
+            fail(missingFile);
     }
 
-    void directory(const QString& text, QWidget* focus) {
+    bool directory(const QString& text) {
         const QString d = trimBlanks(text);
-        if (!services::EsisteDir(d))
-            fail(notFound(d), focus);
+        if (services::EsisteDir(d))
+            return true;
+        fail(texts::directoryNotFound(d));
+        return false;
     }
 
     // Check 8: the archive directory is created, with its parents, when it is missing.
     void archive() {
-        if (services::EsisteDir(trimBlanks(m_ui.txtPra->text())))
+        const QString typed = m_installation.archiviazione();
+        if (services::EsisteDir(trimBlanks(typed)))
             return;
-        QString path = m_ui.txtPra->text();
+        QString path = typed;
         if (!path.endsWith(QLatin1Char('\\')))
             path += QLatin1Char('\\');
         try {
             services::CreaPercorso(path);
         } catch (const KovaError&) {
-            fail(QStringLiteral("Impossibile creare la directory ") +
-                     trimBlanks(m_ui.txtPra->text()),
-                 nullptr);
+            fail(texts::directoryNotCreated(trimBlanks(typed)));
         }
     }
 
-    Ui::frmConfigura& m_ui;
+    LicencePage& m_licence;
+    InstallationPage& m_installation;
     widgets::Prompt& m_prompt;
     bool m_passed = true;
 };
 
 } // namespace
 
-bool ControllaDati(Ui::frmConfigura& ui, widgets::Prompt& prompt) {
-    return Checks(ui, prompt).run();
+bool ControllaDati(LicencePage& licence, InstallationPage& installation, widgets::Prompt& prompt) {
+    return Checks(licence, installation, prompt).run();
 }
 
 } // namespace kovaconf::dialog

@@ -2,17 +2,16 @@
 // shown at once, with the focus moved to the last failing field that names one.
 #pragma once
 
-namespace Ui {
-class frmConfigura;
-}
-
 namespace kovaconf::widgets {
 class Prompt;
 }
 
 namespace kovaconf::dialog {
 
+class InstallationPage;
+class LicencePage;
+
 // True when every check passed. Creates the archive directory when it is missing.
-bool ControllaDati(Ui::frmConfigura& ui, widgets::Prompt& prompt);
+bool ControllaDati(LicencePage& licence, InstallationPage& installation, widgets::Prompt& prompt);
 
 } // namespace kovaconf::dialog

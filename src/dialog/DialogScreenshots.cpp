@@ -1,5 +1,6 @@
 #include "DialogScreenshots.h"
 
+#include "DialogTexts.h"
 #include "frmConfigura.h"
 #include "platform/KovaError.h"
 #include "wizard/hlpWizard2.h"
@@ -19,8 +20,7 @@ QString pictureName(int index, const QString& title) {
 
 void savePicture(QWidget& window, const QString& file) {
     if (!window.grab().save(file, "PNG"))
-        throw KovaError(errors::PathFileAccessError,
-                        QStringLiteral("Impossibile scrivere l'immagine ") + file);
+        throw KovaError(errors::PathFileAccessError, texts::imageNotWritten(file));
 }
 
 // The printer wizard as the installation page opens it, on the dialog's home directory.
@@ -39,8 +39,7 @@ QString writeWizardScreenshot(const QString& dirHome, const QString& directory) 
 
 QStringList writeDialogScreenshots(bool modoTM, const QString& directory) {
     if (!QDir().mkpath(directory))
-        throw KovaError(errors::PathNotFound,
-                        QStringLiteral("Impossibile creare la directory ") + directory);
+        throw KovaError(errors::PathNotFound, texts::directoryNotCreated(directory));
     frmConfigura form;
     form.setAttribute(Qt::WA_DontShowOnScreen);
     form.carica(modoTM);
@@ -53,8 +52,7 @@ QStringList writeDialogScreenshots(bool modoTM, const QString& directory) {
         const QString file = QDir(directory).filePath(pictureName(i, tabs->tabText(i)));
         if (!form.grab().save(file, "PNG")) {
             form.close();
-            throw KovaError(errors::PathFileAccessError,
-                            QStringLiteral("Impossibile scrivere l'immagine ") + file);
+            throw KovaError(errors::PathFileAccessError, texts::imageNotWritten(file));
         }
         written.append(file);
     }

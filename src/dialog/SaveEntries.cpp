@@ -1,9 +1,10 @@
 #include "SaveEntries.h"
 
-#include "ChambersList.h"
 #include "config/Blanks.h"
 #include "database/CodedItem.h"
-#include "ui_frmConfigura.h"
+#include "pages/ImportPage.h"
+#include "pages/InstallationPage.h"
+#include "pages/LicencePage.h"
 
 namespace kovaconf::dialog {
 
@@ -11,75 +12,81 @@ namespace {
 
 // A value to write: the text without blanks at its ends, never null (a null value
 // would remove the key instead of writing it empty).
-QString trimmedValue(const QString& text) {
+QString trimmed(const QString& text) {
     const QString value = config::trimBlanks(text);
     return value.isNull() ? QStringLiteral("") : value;
 }
 
-QString trimmed(const QLineEdit* field) {
-    return trimmedValue(field->text());
-}
-
-void appendLicence(QStringList& entries, const Ui::frmConfigura& ui) {
+void appendLicence(QStringList& entries, const LicencePage& licence,
+                   const InstallationPage& installation) {
     const QString licenza = QStringLiteral("Licenza");
-    AccodaEntryIni(entries, licenza, QStringLiteral("denominazione"), trimmed(ui.txtDen));
-    AccodaEntryIni(entries, licenza, QStringLiteral("email"), trimmed(ui.txtEmail));
-    AccodaEntryIni(entries, licenza, QStringLiteral("UserIdInfoCamere"), trimmed(ui.IDInfoC));
+    AccodaEntryIni(entries, licenza, QStringLiteral("denominazione"),
+                   trimmed(licence.denominazione()));
+    AccodaEntryIni(entries, licenza, QStringLiteral("email"), trimmed(licence.email()));
+    AccodaEntryIni(entries, licenza, QStringLiteral("UserIdInfoCamere"),
+                   trimmed(licence.userIdInfoCamere()));
     AccodaEntryIni(entries, QStringLiteral("Firma"), QStringLiteral("ProgrammaFirma"),
-                   trimmed(ui.txtfirmadig));
-    AccodaEntryIni(entries, licenza, QStringLiteral("Sitoinvio"), trimmed(ui.SitoInvio));
-    AccodaEntryIni(entries, licenza, QStringLiteral("Sitopdfa"), trimmed(ui.Sitopdfa));
+                   trimmed(installation.programmaFirma()));
+    AccodaEntryIni(entries, licenza, QStringLiteral("Sitoinvio"), trimmed(licence.sitoInvio()));
+    AccodaEntryIni(entries, licenza, QStringLiteral("Sitopdfa"), trimmed(licence.sitoPdfa()));
     AccodaEntryIni(entries, licenza, QStringLiteral("GestorePosta"),
-                   trimmedValue(ui.cmbGestPosta->currentText()));
+                   trimmed(licence.gestorePosta()));
 }
 
-void appendChambers(QStringList& entries, const Ui::frmConfigura& ui) {
+void appendChambers(QStringList& entries, const LicencePage& licence) {
     const QString section = QStringLiteral("Cameracommercio");
     AccodaEntryIni(entries, section, QString(), QString());
-    for (int i = 0; i < ui.lvwCCIAA->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = ui.lvwCCIAA->topLevelItem(i);
+    const QList<ChamberEntry> chambers = licence.chambers();
+    for (int i = 0; i < chambers.size(); ++i) {
+        const ChamberEntry& chamber = chambers.at(i);
         const QString n = QString::number(i + 1);
         AccodaEntryIni(entries, section, QStringLiteral("sedecameracommercio") + n,
-                       trimmedValue(database::codedItemCode(chambers::rowText(row))));
-        const QString stampDuty = chambers::stampDutyItem(row);
+                       trimmed(database::codedItemCode(chamber.provinceItem)));
         AccodaEntryIni(entries, section, QStringLiteral("modbollo") + n,
-                       trimmedValue(database::codedItemCode(stampDuty)));
+                       trimmed(database::codedItemCode(chamber.stampDutyItem)));
         AccodaEntryIni(entries, QStringLiteral("cameracommercio"),
-                       QStringLiteral("estremiautorizzazione") + n,
-                       trimmedValue(chambers::estremi(row)));
+                       QStringLiteral("estremiautorizzazione") + n, trimmed(chamber.estremi));
     }
 }
 
-void appendPaths(QStringList& entries, const Ui::frmConfigura& ui, bool modoTM) {
+void appendPaths(QStringList& entries, const InstallationPage& installation, bool modoTM) {
     const QString pathnames = QStringLiteral("Pathnames");
     const QString databases = modoTM ? QStringLiteral("TUTTOMODELLI") : pathnames;
-    AccodaEntryIni(entries, databases, QStringLiteral("DatabaseAnagrafico"), trimmed(ui.txtDbAna));
-    AccodaEntryIni(entries, databases, QStringLiteral("DatabasePratiche"), trimmed(ui.txtDbPra));
-    AccodaEntryIni(entries, databases, QStringLiteral("DatabaseComuni"), trimmed(ui.txtDbCom));
-    AccodaEntryIni(entries, pathnames, QStringLiteral("Documenti"), trimmed(ui.txtDoc));
-    AccodaEntryIni(entries, pathnames, QStringLiteral("Programmi"), trimmed(ui.txtPro));
-    AccodaEntryIni(entries, pathnames, QStringLiteral("Archiviazionepratiche"), trimmed(ui.txtPra));
+    const database::DatabaseDirectories directories = installation.databaseDirectories();
+    AccodaEntryIni(entries, databases, QStringLiteral("DatabaseAnagrafico"),
+                   trimmed(directories.anagrafico));
+    AccodaEntryIni(entries, databases, QStringLiteral("DatabasePratiche"),
+                   trimmed(directories.pratiche));
+    AccodaEntryIni(entries, databases, QStringLiteral("DatabaseComuni"),
+                   trimmed(directories.comuni));
+    AccodaEntryIni(entries, pathnames, QStringLiteral("Documenti"),
+                   trimmed(installation.documenti()));
+    AccodaEntryIni(entries, pathnames, QStringLiteral("Programmi"),
+                   trimmed(installation.programmi()));
+    AccodaEntryIni(entries, pathnames, QStringLiteral("Archiviazionepratiche"),
+                   trimmed(installation.archiviazione()));
     AccodaEntryIni(entries, pathnames, QStringLiteral("DriveTrasmissioneTelematica"),
-                   trimmed(ui.txtDrive));
+                   trimmed(installation.driveTrasmissione()));
     AccodaEntryIni(entries, pathnames, QStringLiteral("TrasmissioneTelematica"),
-                   trimmed(ui.txttelemaco));
+                   trimmed(installation.trasmissioneTelematica()));
     AccodaEntryIni(entries, QStringLiteral("Firma"), QStringLiteral("ProgrammaFirma"),
-                   trimmed(ui.txtfirmadig));
+                   trimmed(installation.programmaFirma()));
 }
 
-void appendApplications(QStringList& entries, const Ui::frmConfigura& ui) {
+void appendApplications(QStringList& entries, const ImportPage& import) {
     const QString section = QStringLiteral("Applicativi");
     AccodaEntryIni(entries, section, QString(), QString());
-    for (int i = 0; i < ui.lvwAppl->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* row = ui.lvwAppl->topLevelItem(i);
+    const QList<ImportApplication> applications = import.applications();
+    for (int i = 0; i < applications.size(); ++i) {
+        const ImportApplication& application = applications.at(i);
         const QString key = QStringLiteral("appl") + QString::number(i + 1);
         AccodaEntryIni(entries, section, key + QStringLiteral(".name"),
-                       trimmedValue(row->text(0).left(database::codedItemDescriptionLength)));
+                       trimmed(application.name.left(database::codedItemDescriptionLength)));
         AccodaEntryIni(entries, section, key + QStringLiteral(".location"),
-                       trimmedValue(row->text(1)));
+                       trimmed(application.location));
         AccodaEntryIni(entries, section, key + QStringLiteral(".method"),
-                       trimmedValue(row->text(2)));
-        AccodaEntryIni(entries, section, key + QStringLiteral(".path"), trimmedValue(row->text(3)));
+                       trimmed(application.method));
+        AccodaEntryIni(entries, section, key + QStringLiteral(".path"), trimmed(application.path));
     }
 }
 
@@ -90,11 +97,13 @@ void AccodaEntryIni(QStringList& entries, const QString& section, const QString&
     entries << section << key << value;
 }
 
-void appendSaveEntries(QStringList& entries, const Ui::frmConfigura& ui, bool modoTM) {
-    appendLicence(entries, ui);
-    appendChambers(entries, ui);
-    appendPaths(entries, ui, modoTM);
-    appendApplications(entries, ui);
+void appendSaveEntries(QStringList& entries, const LicencePage& licence,
+                       const InstallationPage& installation, const ImportPage& import,
+                       bool modoTM) {
+    appendLicence(entries, licence, installation);
+    appendChambers(entries, licence);
+    appendPaths(entries, installation, modoTM);
+    appendApplications(entries, import);
 }
 
 } // namespace kovaconf::dialog

@@ -1,14 +1,14 @@
-// The entries a save writes to QUARO.INI, taken from the dialog's fields and lists as
-// section, key, value triplets in the order of the save.
+// The entries a save writes to QUARO.INI, taken from the pages' values as section, key,
+// value triplets in the order of the save.
 #pragma once
 
 #include <QStringList>
 
-namespace Ui {
-class frmConfigura;
-}
-
 namespace kovaconf::dialog {
+
+class ImportPage;
+class InstallationPage;
+class LicencePage;
 
 // Appends section, key and value to the list, in this order.
 void AccodaEntryIni(QStringList& entries, const QString& section, const QString& key,
@@ -16,6 +16,7 @@ void AccodaEntryIni(QStringList& entries, const QString& section, const QString&
 
 // Appends every entry of a save; with modoTM the three database directories go to
 // "TUTTOMODELLI" instead of "Pathnames".
-void appendSaveEntries(QStringList& entries, const Ui::frmConfigura& ui, bool modoTM);
+void appendSaveEntries(QStringList& entries, const LicencePage& licence,
+                       const InstallationPage& installation, const ImportPage& import, bool modoTM);
 
 } // namespace kovaconf::dialog

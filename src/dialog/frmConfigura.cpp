@@ -1,41 +1,64 @@
 #include "frmConfigura.h"
 
 #include "ChangeTracker.h"
+#include "DialogTexts.h"
+#include "config/SharedIni.h"
+#include "pages/ImportPage.h"
+#include "pages/InstallationPage.h"
+#include "pages/LicencePage.h"
 #include "pages/TablesPage.h"
 #include "ui_frmConfigura.h"
 #include "widgets/Prompt.h"
 
-#include <QLayout>
 #include <QPushButton>
 
 namespace kovaconf::dialog {
 
+namespace {
+
+template <typename Page>
+Page* addPage(QTabWidget* tabs, Page* page) {
+    tabs->addTab(page, page->windowTitle());
+    return page;
+}
+
+} // namespace
+
 frmConfigura::frmConfigura(QWidget* parent)
-    : QDialog(parent) {
-    buildForm();
+    : QDialog(parent)
+    , ui(std::make_unique<Ui::frmConfigura>()) {
+    ui->setupUi(this);
+    connectControls();
+    startFromDesign();
 }
 
 frmConfigura::~frmConfigura() {
     closeDatabases();
 }
 
-void frmConfigura::buildForm() {
-    m_tracker.reset();
-    delete layout();
-    const auto children = findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    qDeleteAll(children);
-    ui = std::make_unique<Ui::frmConfigura>();
-    ui->setupUi(this);
-    addPages();
-    m_tracker = std::make_unique<ChangeTracker>(this, ui->SSTab1, m_tables, m_state);
-    connectControls();
+void frmConfigura::connectControls() {
+    connect(ui->cmdOk, &QPushButton::clicked, this, &frmConfigura::cmdOk_Click);
+    connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmConfigura::cmdAnnulla_Click);
 }
 
-void frmConfigura::addPages() {
+void frmConfigura::startFromDesign() {
+    setWindowTitle(texts::dialogCaption);
+    createPages();
+}
+
+void frmConfigura::createPages() {
+    m_tracker.reset();
+    delete m_licence;
+    delete m_installation;
+    delete m_import;
+    delete m_tables;
     widgets::Prompt& prompt = widgets::currentPrompt();
-    m_tables = new TablesPage(m_state, prompt);
-    ui->SSTab1->addTab(m_tables, m_tables->windowTitle());
+    m_licence = addPage(ui->SSTab1, new LicencePage(m_state, prompt));
+    m_installation = addPage(ui->SSTab1, new InstallationPage(m_state, prompt));
+    m_import = addPage(ui->SSTab1, new ImportPage(m_state, prompt));
+    m_tables = addPage(ui->SSTab1, new TablesPage(m_state, prompt));
     keepButtonsLastInTabOrder();
+    m_tracker = std::make_unique<ChangeTracker>(this, ui->SSTab1, m_tables, m_state);
 }
 
 // A page joins the form's tab order at its end, after the buttons below the tabs: the
@@ -50,11 +73,6 @@ void frmConfigura::keepButtonsLastInTabOrder() {
     setTabOrder(ui->cmdAnnulla, ui->Cmdhelp);
 }
 
-void frmConfigura::connectControls() {
-    connect(ui->cmdOk, &QPushButton::clicked, this, &frmConfigura::cmdOk_Click);
-    connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmConfigura::cmdAnnulla_Click);
-}
-
 void frmConfigura::mostraModale(bool modoTM) {
     carica(modoTM);
     exec();
@@ -63,7 +81,7 @@ void frmConfigura::mostraModale(bool modoTM) {
 void frmConfigura::carica(bool modoTM) {
     closeDatabases();
     if (m_loadedOnce)
-        buildForm();
+        startFromDesign();
     m_loadedOnce = true;
     m_state.ModoTM = modoTM;
     try {
@@ -73,6 +91,25 @@ void frmConfigura::carica(bool modoTM) {
         closeDatabases();
         throw;
     }
+}
+
+// Form_Load: the model read from QUARO.INI, the databases opened, the tables page bound
+// and every page filled, in the order later code relies on.
+void frmConfigura::Form_Load() {
+    m_state.NuovoRecord = false;
+    config::clsElabFileIni& model = config::sharedIni();
+    model.LeggeFileIni();
+    m_state.Modificato = false;
+    ui->SSTab1->setCurrentIndex(0);
+    m_state.DirHome = model.Homedir();
+    if (m_state.ModoTM)
+        setWindowTitle(texts::tuttoModelliCaption);
+    m_installation->showDatabaseDirectories(model);
+    m_state.connections.open(m_installation->databaseDirectories());
+    m_tables->bind();
+    m_licence->load(model);
+    m_installation->load(model);
+    m_import->load(model);
 }
 
 } // namespace kovaconf::dialog

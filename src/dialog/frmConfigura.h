@@ -1,5 +1,6 @@
-// frmConfigura: the modal, tabbed configuration dialog that the control shows; its load,
-// its save and the close check every way of closing it passes through.
+// frmConfigura: the modal, tabbed configuration dialog that the control shows. The shell
+// composes its four pages in the tab control SSTab1 and owns Ok, Annulla, Aiuto, the load,
+// the save and the close check every way of closing it passes through.
 #pragma once
 
 #include "DialogState.h"
@@ -16,6 +17,9 @@ class frmConfigura;
 namespace kovaconf::dialog {
 
 class ChangeTracker;
+class ImportPage;
+class InstallationPage;
+class LicencePage;
 class TablesPage;
 
 class frmConfigura : public QDialog {
@@ -44,20 +48,13 @@ public:
     void done(int result) override;
 
 private:
-    void buildForm();
-    void addPages();
+    // The form as designed: its caption and a fresh set of pages.
+    void startFromDesign();
+    void createPages();
     void keepButtonsLastInTabOrder();
     void connectControls();
 
-    // Load (frmConfigura_Load.cpp).
     void Form_Load();
-    void showDatabaseDirectories();
-    void fillChoiceLists();
-    void fillLicencePage();
-    void selectMailClient();
-    void fillChambers();
-    void fillInstallationPage();
-    void fillImportApplications();
 
     // Save and close (frmConfigura_Save.cpp).
     void cmdOk_Click();
@@ -67,7 +64,10 @@ private:
     void closeDatabases();
 
     std::unique_ptr<Ui::frmConfigura> ui;
-    // The pages belong to the tab control; a showing that rebuilds the form deletes them.
+    // The pages belong to the tab control; each showing replaces them.
+    QPointer<LicencePage> m_licence;
+    QPointer<InstallationPage> m_installation;
+    QPointer<ImportPage> m_import;
     QPointer<TablesPage> m_tables;
     std::unique_ptr<ChangeTracker> m_tracker;
     DialogState m_state;

@@ -1,11 +1,14 @@
 // The end of frmConfigura: Ok validates and saves, Annulla closes, and the close check
 // that every close passes offers to save unsaved changes and closes the databases.
 #include "ControllaDati.h"
+#include "DialogTexts.h"
 #include "SaveEntries.h"
 #include "config/SharedIni.h"
 #include "frmConfigura.h"
+#include "pages/ImportPage.h"
+#include "pages/InstallationPage.h"
+#include "pages/LicencePage.h"
 #include "pages/TablesPage.h"
-#include "ui_frmConfigura.h"
 #include "widgets/Prompt.h"
 
 namespace kovaconf::dialog {
@@ -14,7 +17,7 @@ namespace {
 
 // Why the file could not be written, for the user.
 QString writeFailure(const QString& reason) {
-    QString text = QStringLiteral("Impossibile salvare la configurazione in QUARO.INI");
+    QString text = texts::writeFailed;
     if (!reason.isEmpty())
         text += QStringLiteral("\n") + reason;
     return text;
@@ -34,16 +37,15 @@ void frmConfigura::cmdAnnulla_Click() {
 // Validation, the entries and their write. A write that fails is reported and leaves
 // the dialog open with its changes, the databases still open.
 bool frmConfigura::save() {
-    if (!ControllaDati(*ui, widgets::currentPrompt()))
+    if (!ControllaDati(*m_licence, *m_installation, widgets::currentPrompt()))
         return false;
-    appendSaveEntries(EntryDaScrivere, *ui, m_state.ModoTM);
+    appendSaveEntries(EntryDaScrivere, *m_licence, *m_installation, *m_import, m_state.ModoTM);
     config::clsElabFileIni& ini = config::sharedIni();
     const int written = ini.ScriveIni(EntryDaScrivere);
     EntryDaScrivere.clear();
     if (written == 0) {
         widgets::currentPrompt().msgBox(writeFailure(ini.lastWriteError()),
-                                        widgets::msgbox::vbCritical,
-                                        QStringLiteral("QUARO  - Configurazione"));
+                                        widgets::msgbox::vbCritical, texts::configurazioneTitle);
         return false;
     }
     closeDatabases();
@@ -56,8 +58,7 @@ bool frmConfigura::save() {
 bool frmConfigura::Form_QueryUnload(bool forced) {
     if (m_state.Modificato) {
         const widgets::MsgBoxResult answer = widgets::currentPrompt().msgBox(
-            QStringLiteral("Sono state effettuate modifiche.Procedere con la memorizzazione ?"),
-            widgets::msgbox::vbYesNo, QStringLiteral("Informazione"));
+            texts::unsavedChangesQuestion, widgets::msgbox::vbYesNo, texts::informazioneTitle);
         if (answer == widgets::MsgBoxResult::Yes) {
             cmdOk_Click();
             if (m_state.Modificato && !forced)

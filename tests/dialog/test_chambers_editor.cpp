@@ -3,9 +3,9 @@
 // chooser that cannot read its table, and the round trip through QUARO.INI.
 #include "DialogFixture.h"
 #include "database/CodedItem.h"
-#include "dialog/ChambersList.h"
 #include "dialog/DialogState.h"
 #include "dialog/pages/ChambersEditor.h"
+#include "dialog/pages/ChambersList.h"
 #include "platform/WindowsPath.h"
 #include "widgets/CodedCombo.h"
 

@@ -4,7 +4,7 @@
 #include "DialogFixture.h"
 #include "database/CodedItem.h"
 #include "demo/DemoPrefix.h"
-#include "dialog/ChambersList.h"
+#include "dialog/pages/ChambersList.h"
 #include "platform/KovaError.h"
 #include "platform/WindowsPath.h"
 

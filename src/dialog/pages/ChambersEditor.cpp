@@ -1,9 +1,9 @@
 #include "ChambersEditor.h"
 
+#include "ChambersList.h"
 #include "config/Blanks.h"
 #include "database/CodedItem.h"
 #include "database/ReferenceLists.h"
-#include "dialog/ChambersList.h"
 #include "dialog/DialogState.h"
 #include "platform/KovaError.h"
 #include "widgets/CodedCombo.h"

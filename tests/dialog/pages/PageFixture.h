@@ -5,15 +5,12 @@
 
 #include "ScriptedPrompt.h"
 #include "TempPrefix.h"
+#include "config/clsElabFileIni.h"
 #include "dialog/DialogState.h"
 
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
-
-namespace kovaconf::config {
-class clsElabFileIni;
-}
 
 namespace kovaconf::testing {
 
