@@ -1,5 +1,5 @@
-// The texts frmConfigura shows its user: the window captions, the captions of its message
-// boxes and its messages, each written once here and used by name.
+// The texts frmConfigura and its pages show their user: the window captions, the captions
+// of the message boxes and the messages, each written once here and used by name.
 #pragma once
 
 #include <QString>
@@ -51,5 +51,45 @@ inline const QString unsavedChangesQuestion =
 inline QString imageNotWritten(const QString& file) {
     return QStringLiteral("Impossibile scrivere l'immagine ") + file;
 }
+
+// The Chambers of Commerce editor of the "Licenza" page.
+inline const QString authorisationsNotRead = QStringLiteral(
+    "Impossibile leggere gli estremi di autorizzazione dalla tabella BOLLO_VIRTUALE. ");
+inline const QString chooseOrCancel =
+    QStringLiteral("Selezionare una voce dalla lista oppure premere Annulla");
+inline const QString missingModeOrProvince =
+    QStringLiteral("Attenzione!! Modo bollo o sigla provincia non valorizzati ");
+inline const QString chamberAlreadyListed =
+    QStringLiteral("Voce già registrata.Si desidera modificare ?");
+
+inline QString tooManyChambers(int limit) {
+    return QStringLiteral("Non è possibile registrare più di %1 Camere di Commercio: "
+                          "rimuoverne una prima di aggiungerne un'altra.")
+        .arg(limit);
+}
+
+// The "Tabelle" page: its questions, notices and the messages of a failed write.
+inline const QString confermiCancellazione = QStringLiteral("Confermi la cancellazione ?");
+inline const QString confermiRegistrazione = QStringLiteral("Confermi la registrazione ?");
+inline const QString campiObbligatori = QStringLiteral("Immettere i campi obbligatori");
+inline const QString comuneNonTrovato = QStringLiteral("Comune non trovato ");
+
+// The input box of the municipality search.
+inline const QString ricercaComuniPrompt =
+    QStringLiteral("Indicare il comune od un suo frammento :");
+inline const QString ricercaComuniTitle = QStringLiteral("Ricerca Comuni");
+
+// A failure of the database, followed on the next line by its reason.
+inline const QString cancellazioneNonRiuscita = QStringLiteral("Impossibile cancellare il record.");
+inline const QString registrazioneNonRiuscita =
+    QStringLiteral("Impossibile registrare il record: le modifiche sono ancora da memorizzare.");
+inline const QString ricercaNonRiuscita = QStringLiteral("Impossibile leggere i comuni.");
+
+// The record sources of the two grids of the "Tabelle" page.
+namespace sql {
+inline const QString bolloVirtuale =
+    QStringLiteral("SELECT * FROM BOLLO_VIRTUALE ORDER BY PROVINCIA");
+inline const QString comuni = QStringLiteral("SELECT * FROM TAB_COMUNI ORDER BY DESCRIZIONE");
+} // namespace sql
 
 } // namespace kovaconf::dialog::texts

@@ -5,6 +5,7 @@
 #include "database/CodedItem.h"
 #include "database/ReferenceLists.h"
 #include "dialog/DialogState.h"
+#include "dialog/DialogTexts.h"
 #include "platform/KovaError.h"
 #include "widgets/CodedCombo.h"
 #include "widgets/Prompt.h"
@@ -23,16 +24,6 @@ namespace {
 using config::trimBlanks;
 using widgets::MsgBoxResult;
 namespace msgbox = widgets::msgbox;
-
-const QString& inputTitle() {
-    static const QString text = QStringLiteral("QUARO  - Configurazione");
-    return text;
-}
-
-const QString& questionTitle() {
-    static const QString text = QStringLiteral("Informazione");
-    return text;
-}
 
 // The two stamp-duty modes paid virtually, which need an authorisation.
 bool isVirtualStampDuty(const QString& description) {
@@ -96,11 +87,8 @@ void ChambersEditor::cmdCercaEstremi_Click() {
     try {
         choices = database::readAuthorisationChoices(m_state.connections.cnPra());
     } catch (const KovaError& error) {
-        m_prompt.msgBox(
-            QStringLiteral("Impossibile leggere gli estremi di autorizzazione dalla tabella "
-                           "BOLLO_VIRTUALE. ") +
-                error.text(),
-            msgbox::vbCritical, inputTitle());
+        m_prompt.msgBox(texts::authorisationsNotRead + error.text(), msgbox::vbCritical,
+                        texts::configurazioneTitle);
         return;
     }
     showChooser(true);
@@ -128,8 +116,7 @@ void ChambersEditor::lstEstremi_Click(QListWidgetItem* item) {
 void ChambersEditor::btnOk_Click() {
     const QList<QListWidgetItem*> selected = m_ui.lstEstremi->selectedItems();
     if (selected.isEmpty()) {
-        m_prompt.msgBox(QStringLiteral("Selezionare una voce dalla lista oppure premere Annulla"),
-                        msgbox::vbInformation, inputTitle());
+        m_prompt.msgBox(texts::chooseOrCancel, msgbox::vbInformation, texts::configurazioneTitle);
         return;
     }
     lstEstremi_Click(selected.first());
@@ -145,18 +132,14 @@ void ChambersEditor::cmdAgg2_Click() {
     const QString provinceItem = widgets::codedText(m_ui.cmbProv);
     const QString stampDutyItem = widgets::codedText(m_ui.cmbBol);
     if (trimBlanks(stampDutyItem).isEmpty() || trimBlanks(provinceItem).isEmpty()) {
-        m_prompt.msgBox(
-            QStringLiteral("Attenzione!! Modo bollo o sigla provincia non valorizzati "),
-            msgbox::vbOKOnly, questionTitle());
+        m_prompt.msgBox(texts::missingModeOrProvince, msgbox::vbOKOnly, texts::informazioneTitle);
         return;
     }
     const bool listed = findProvince(m_ui.lvwCCIAA, provinceItem) != nullptr;
     if (!listed && m_ui.lvwCCIAA->topLevelItemCount() >= maxChambers) {
         // The file holds no more entries than this: a longer list could not be read back.
-        m_prompt.msgBox(QStringLiteral("Non è possibile registrare più di %1 Camere di Commercio: "
-                                       "rimuoverne una prima di aggiungerne un'altra.")
-                            .arg(maxChambers),
-                        msgbox::vbInformation, inputTitle());
+        m_prompt.msgBox(texts::tooManyChambers(maxChambers), msgbox::vbInformation,
+                        texts::configurazioneTitle);
         return;
     }
     if (replaceListedProvince(provinceItem)) {
@@ -174,8 +157,7 @@ bool ChambersEditor::replaceListedProvince(const QString& provinceItem) {
     m_ui.lvwCCIAA->scrollToItem(row);
     m_ui.lvwCCIAA->setCurrentItem(row);
     const MsgBoxResult answer =
-        m_prompt.msgBox(QStringLiteral("Voce già registrata.Si desidera modificare ?"),
-                        msgbox::vbYesNo, questionTitle());
+        m_prompt.msgBox(texts::chamberAlreadyListed, msgbox::vbYesNo, texts::informazioneTitle);
     if (answer != MsgBoxResult::Yes)
         return false;
     delete row;

@@ -1,8 +1,8 @@
 #include "TablesPage.h"
 
-#include "TablesTexts.h"
 #include "config/Blanks.h"
 #include "dialog/DialogState.h"
+#include "dialog/DialogTexts.h"
 #include "platform/KovaError.h"
 #include "ui_TablesPage.h"
 #include "widgets/Prompt.h"

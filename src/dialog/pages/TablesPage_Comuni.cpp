@@ -1,9 +1,9 @@
 // The municipalities of the "Tabelle" page: their search, registration, placeholders and
 // row change.
 #include "TablesPage.h"
-#include "TablesTexts.h"
 #include "config/Blanks.h"
 #include "dialog/DialogState.h"
+#include "dialog/DialogTexts.h"
 #include "platform/KovaError.h"
 #include "services/ModConf.h"
 #include "ui_TablesPage.h"
