@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
@@ -192,12 +193,20 @@ TEST_F(DialogLoad, MissingDatabaseDirectoryFailsTheLoad) {
 TEST_F(DialogLoad, EveryShowingStartsFromTheDesignedForm) {
     load(true);
     control<QLineEdit>("txtdir")->setText(QStringLiteral("C:\\OLD"));
+    control<QTabWidget>("SSTab1")->setCurrentIndex(2);
+    const QPointer<QWidget> earlierPage = control("pageImportazione");
     form->hide();
     form->carica(false);
     EXPECT_EQ(form->windowTitle(),
               QStringLiteral(" Procedura trasmissione telematica bilanci - Configurazione"));
     EXPECT_EQ(text("txtdir"), QString());
     EXPECT_EQ(chamberCodes().size(), 4);
+    // The pages of the earlier showing are gone, and the new ones stand in their places.
+    EXPECT_TRUE(earlierPage.isNull());
+    const auto* tabs = control<QTabWidget>("SSTab1");
+    EXPECT_EQ(tabs->count(), 4);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(tabs->widget(2), control("pageImportazione"));
 }
 
 } // namespace
