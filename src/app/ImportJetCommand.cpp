@@ -7,6 +7,7 @@
 #include "database/jet/JetConverter.h"
 #include "platform/WindowsPath.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLocale>
@@ -59,18 +60,37 @@ private:
     struct sigaction m_previousTerminate {};
 };
 
-QString joined(const QString& folder, const QString& name) {
-    const bool separated = folder.endsWith(u'\\') || folder.endsWith(u'/');
-    return folder + (separated ? QString() : QStringLiteral("\\")) + name;
+bool isNativeAbsolute(const QString& folder) {
+    return folder.startsWith(u'/') && !folder.startsWith(QLatin1String("//"));
 }
 
-void addCandidate(QList<Candidate>& candidates, const QString& windowsPath) {
-    const QString native = QFileInfo(platform::toNativePath(windowsPath)).absoluteFilePath();
+// The file as the user reads it: the folder as written, then the name.
+QString shownPath(const QString& folder, const QString& name) {
+    const bool separated = folder.endsWith(u'\\') || folder.endsWith(u'/');
+    const QString separator = isNativeAbsolute(folder) ? QStringLiteral("/") : QStringLiteral("\\");
+    return folder + (separated ? QString() : separator) + name;
+}
+
+// The database file of a native folder, its name found without regard to case, as Windows
+// finds it.
+QString fileInFolder(const QString& nativeFolder, const QString& name) {
+    const QDir folder(nativeFolder);
+    if (!folder.exists(name)) {
+        for (const QString& entry : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (entry.compare(name, Qt::CaseInsensitive) == 0)
+                return folder.absoluteFilePath(entry);
+        }
+    }
+    return folder.absoluteFilePath(name);
+}
+
+void addCandidate(QList<Candidate>& candidates, const QString& folder, const QString& name) {
+    const QString native = fileInFolder(platform::toNativePath(folder), name);
     for (const Candidate& candidate : candidates) {
         if (candidate.native == native)
             return;
     }
-    candidates.append({windowsPath, native});
+    candidates.append({shownPath(folder, name), native});
 }
 
 // The three files of each folder given; false (with the reason printed) for a folder that
@@ -82,7 +102,7 @@ bool candidatesOfFolders(const QStringList& folders, QList<Candidate>& candidate
             return false;
         }
         for (const QString& name : databaseNames)
-            addCandidate(candidates, joined(folder, name));
+            addCandidate(candidates, folder, name);
     }
     return true;
 }
@@ -102,7 +122,7 @@ bool candidatesOfConfiguration(QList<Candidate>& candidates) {
     for (const auto& mode : folders) {
         for (int i = 0; i < 3; ++i) {
             if (!mode[i].trimmed().isEmpty())
-                addCandidate(candidates, joined(mode[i], databaseNames[i]));
+                addCandidate(candidates, mode[i], databaseNames[i]);
         }
     }
     return true;

@@ -115,13 +115,15 @@ TEST_F(ImportJetCommand, AFailedFileIsReportedAndLeftAsItWasWhileTheOthersConver
     prefix.writeFile(QStringLiteral("drive_c/COPIA/anatelbil.mdb"),
                      fixture(QStringLiteral("delTestV2000.mdb")));
 
-    const ProgramRun run = runImport(prefix, {QStringLiteral("C:\\COPIA")});
+    // A native folder, as well as a Windows-shaped one.
+    const QString folder = prefix.path(QStringLiteral("drive_c/COPIA"));
+    const ProgramRun run = runImport(prefix, {folder});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("Il file originale non è stato modificato."));
     EXPECT_THAT(run.err, HasSubstr("PRABIL.MDB"));
-    EXPECT_THAT(run.out, HasSubstr("C:\\COPIA\\ANATELBIL.MDB: convertito in SQLite "
-                                   "(1 tabelle, 2 righe); l'originale è in "
-                                   "anatelbil.mdb.jet."));
+    EXPECT_THAT(run.out, HasSubstr(folder.toStdString() + "/ANATELBIL.MDB: convertito in SQLite "
+                                                          "(1 tabelle, 2 righe); l'originale è in "
+                                                          "anatelbil.mdb.jet."));
     EXPECT_THAT(run.out, HasSubstr("non convertiti: 1."));
     EXPECT_EQ(prefix.readFile(QStringLiteral("drive_c/COPIA/PRABIL.MDB")), damaged);
     EXPECT_EQ(QDir(prefix.path(QStringLiteral("drive_c/COPIA")))
