@@ -1,10 +1,12 @@
 // LeggeFileIni of a full QUARO.INI (every key, 100 chambers, 100 components, 100
 // applications) on a workstation and on a terminal server whose registry holds 20,000 class
 // keys of 4 subkeys each, the companion control registered only where a scan finds it;
-// against the time to read and parse the file once.
+// against the time to read and parse the file once; and the load of a file with a line of
+// 100 MB, which must cost one parse of it.
 #include "ClassKeysRegistry.h"
 #include "QuaroIni.h"
 #include "config/IniDocument.h"
+#include "config/IniFileCache.h"
 #include "config/clsElabFileIni.h"
 #include "platform/Prefix.h"
 #include "platform/PrefixSettings.h"
@@ -143,6 +145,29 @@ void terminalServerLoad(benchmark::State& state, bool registryChangedEachTime) {
     }
 }
 
+// A full file with one line of 100 MB in a section the loader does not read.
+QByteArray fileWithAHugeLine() {
+    return fullFile() + "\r\n[Note]\r\nTesto=" + QByteArray(100 * 1024 * 1024, 'x') + "\r\n";
+}
+
+void BM_ParseOnceHugeLine(benchmark::State& state) {
+    const QByteArray bytes = fileWithAHugeLine();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(kovaconf::config::IniDocument::parse(bytes));
+}
+
+// Every load starts without the parsed file, so each one reads and parses it: once.
+void BM_LoadWorkstationHugeLine(benchmark::State& state) {
+    const BenchPrefix prefix;
+    writeFile(prefix.path(QStringLiteral("drive_c/WINDOWS/QUARO.INI")), fileWithAHugeLine());
+    for (auto _ : state) {
+        kovaconf::config::IniFileCache::instance().clear();
+        clsElabFileIni model;
+        if (!model.LeggeFileIni())
+            state.SkipWithError("LeggeFileIni returned False");
+    }
+}
+
 void BM_LoadTerminalServer(benchmark::State& state) {
     terminalServerLoad(state, false);
 }
@@ -157,6 +182,8 @@ BENCHMARK(BM_ParseOnce)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWorkstation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTerminalServer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTerminalServerAfterRegistryChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ParseOnceHugeLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadWorkstationHugeLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);

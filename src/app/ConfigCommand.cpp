@@ -98,6 +98,11 @@ int runConfig(const QStringList& arguments) {
         return commandMisuse("config", QStringLiteral("Argomento in più: ") + arguments.at(1));
     clsElabFileIni model;
     const bool loaded = model.LeggeFileIni();
+    if (!loaded) {
+        const QString unreadable = model.unreadableReason();
+        if (!unreadable.isEmpty())
+            printError(unreadable);
+    }
     printLine(QString::fromUtf8(QJsonDocument(dump(model, loaded)).toJson(QJsonDocument::Compact)));
     return ExitSuccess;
 }

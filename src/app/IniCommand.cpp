@@ -27,6 +27,11 @@ int get(const QString& section, const QString& key) {
     QString value;
     const int count = model.LeggeEntryIni(section, key, value);
     printLine(value);
+    if (count == 0) {
+        const QString unreadable = model.unreadableReason();
+        if (!unreadable.isEmpty())
+            printError(unreadable);
+    }
     return count != 0 ? ExitSuccess : ExitFailure;
 }
 

@@ -1,7 +1,10 @@
 #include "IniFileCache.h"
 
+#include "platform/ErrorReasons.h"
+
 #include <QFile>
 #include <QMutexLocker>
+#include <cerrno>
 #include <ctime>
 #include <sys/stat.h>
 
@@ -9,8 +12,6 @@ namespace kovaconf::config {
 
 namespace {
 
-// Files larger than this are parsed on every access instead of being kept in memory.
-constexpr qint64 maximumCachedSize = 16 * 1024 * 1024;
 constexpr qsizetype maximumEntries = 16;
 
 // File times advance by the kernel's clock tick (a few milliseconds): a file modified this
@@ -32,54 +33,57 @@ IniFileCache& IniFileCache::instance() {
     return cache;
 }
 
-IniFileCache::StatResult IniFileCache::stat(const QString& nativePath, Stamp& stamp) {
+IniFileCache::Result IniFileCache::stat(const QString& nativePath, Stamp& stamp) {
     struct stat info {};
-    if (::stat(QFile::encodeName(nativePath).constData(), &info) != 0)
-        return StatResult::Missing;
+    if (::stat(QFile::encodeName(nativePath).constData(), &info) != 0) {
+        const int error = errno;
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return {missing ? Status::Missing : Status::Unreadable, nullptr,
+                platform::systemReason(error)};
+    }
+    // Only a regular file is opened: a pipe or a device in its place would block the read or
+    // never end it.
+    if (S_ISDIR(info.st_mode))
+        return {Status::Unreadable, nullptr, platform::systemReason(EISDIR)};
     if (!S_ISREG(info.st_mode))
-        return StatResult::Other;
+        return {Status::Unreadable, nullptr, QStringLiteral("Non è un file ordinario")};
     stamp.device = static_cast<quint64>(info.st_dev);
     stamp.inode = static_cast<quint64>(info.st_ino);
     stamp.seconds = static_cast<qint64>(info.st_mtim.tv_sec);
     stamp.nanoseconds = static_cast<qint64>(info.st_mtim.tv_nsec);
     stamp.size = static_cast<qint64>(info.st_size);
-    return StatResult::Regular;
+    return {Status::Loaded, nullptr, {}};
 }
 
 IniFileCache::Result IniFileCache::load(const QString& nativePath) {
     Stamp before;
-    switch (stat(nativePath, before)) {
-    case StatResult::Missing:
-        return {Status::Missing, nullptr};
-    case StatResult::Other:
-        return {Status::Unreadable, nullptr};
-    case StatResult::Regular:
-        break;
-    }
+    const Result found = stat(nativePath, before);
+    if (found.status != Status::Loaded)
+        return found;
     {
         QMutexLocker lock(&m_mutex);
-        const auto found = m_entries.find(nativePath);
-        if (found != m_entries.end() && found->stamp == before) {
-            found->lastUse = ++m_useCounter;
-            return {Status::Loaded, found->document};
+        const auto entry = m_entries.find(nativePath);
+        if (entry != m_entries.end() && entry->stamp == before) {
+            entry->lastUse = ++m_useCounter;
+            return {Status::Loaded, entry->document, {}};
         }
     }
 
     QFile file(nativePath);
     if (!file.open(QIODevice::ReadOnly))
-        return {Status::Unreadable, nullptr};
+        return {Status::Unreadable, nullptr, platform::systemReasonFromText(file.errorString())};
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        return {Status::Unreadable, nullptr};
+        return {Status::Unreadable, nullptr, platform::systemReasonFromText(file.errorString())};
     file.close();
 
     auto document = std::make_shared<const IniDocument>(IniDocument::parse(bytes));
     Stamp after;
     // A file that changed while it was read is used once but not kept.
-    if (stat(nativePath, after) == StatResult::Regular && after == before &&
+    if (stat(nativePath, after).status == Status::Loaded && after == before &&
         after.size == bytes.size())
         remember(nativePath, after, document);
-    return {Status::Loaded, document};
+    return {Status::Loaded, document, {}};
 }
 
 void IniFileCache::invalidate(const QString& nativePath) {
@@ -95,7 +99,7 @@ void IniFileCache::clear() {
 void IniFileCache::remember(const QString& nativePath, const Stamp& stamp,
                             std::shared_ptr<const IniDocument> document) {
     QMutexLocker lock(&m_mutex);
-    if (stamp.size > maximumCachedSize || isRecent(stamp.seconds, stamp.nanoseconds)) {
+    if (isRecent(stamp.seconds, stamp.nanoseconds)) {
         m_entries.remove(nativePath);
         return;
     }

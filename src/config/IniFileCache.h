@@ -1,7 +1,8 @@
-// The per-process cache of parsed INI files. An entry is used only while the file has
-// the same identity (device and inode), modification stamp and size, so a file another
-// process changed or replaced is read again by the next access; a file modified in the
-// last 100 ms is not kept, as a second change within one clock tick keeps its stamp.
+// The per-process cache of parsed INI files, whatever their size: a file is parsed once while
+// it stays unchanged. An entry is used only while the file has the same identity (device and
+// inode), modification stamp and size, so a file another process changed or replaced is read
+// again by the next access; a file modified in the last 100 ms is not kept, as a second change
+// within one clock tick keeps its stamp.
 #pragma once
 
 #include "IniDocument.h"
@@ -20,6 +21,8 @@ public:
     struct Result {
         Status status = Status::Missing;
         std::shared_ptr<const IniDocument> document; // set when Loaded
+        // Why the file is missing or unreadable, in Italian, from the system's error.
+        QString reason;
     };
 
     static IniFileCache& instance();
@@ -47,8 +50,8 @@ private:
         quint64 lastUse = 0;
     };
 
-    enum class StatResult { Regular, Missing, Other };
-    static StatResult stat(const QString& nativePath, Stamp& stamp);
+    // The file's stamp, or why it cannot be read (Loaded stands for a regular file).
+    static Result stat(const QString& nativePath, Stamp& stamp);
     void remember(const QString& nativePath, const Stamp& stamp,
                   std::shared_ptr<const IniDocument> document);
 

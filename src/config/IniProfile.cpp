@@ -73,6 +73,16 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
     return static_cast<int>(returned.size());
 }
 
+QString profileReadFailure(const QString& filePath) {
+    const QString nativePath = profilePath(filePath);
+    if (nativePath.isEmpty())
+        return QStringLiteral("Manca il nome del file.");
+    const IniFileCache::Result loaded = IniFileCache::instance().load(nativePath);
+    if (loaded.status == IniFileCache::Status::Loaded)
+        return {};
+    return QStringLiteral("Impossibile leggere il file %1: %2.").arg(nativePath, loaded.reason);
+}
+
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& filePath, QString* error) {
     const QString nativePath = profilePath(filePath);
@@ -83,8 +93,9 @@ bool writePrivateProfileString(const QString& section, const QString& key, const
 
     const IniFileCache::Result loaded = IniFileCache::instance().load(nativePath);
     if (loaded.status == IniFileCache::Status::Unreadable)
-        return fail(error, QStringLiteral("Impossibile leggere %1: il file non è stato modificato.")
-                               .arg(nativePath));
+        return fail(error,
+                    QStringLiteral("Impossibile leggere %1: %2. Il file non è stato modificato.")
+                        .arg(nativePath, loaded.reason));
     const bool deletion = key.isNull() || value.isNull();
     if (loaded.status == IniFileCache::Status::Missing && deletion)
         return true;

@@ -15,6 +15,10 @@ namespace kovaconf::config {
 int getPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,
                             QString& returned, int bufferSize, const QString& filePath);
 
+// Why the file cannot be read, in Italian, naming the native file and the system's reason
+// (a missing file included); empty when it can be read.
+QString profileReadFailure(const QString& filePath);
+
 // Writes `value` under `key` of `section`; a null key removes the section, a null value
 // removes the key. Returns false on failure, with the reason in Italian in `error` when
 // given; a failed write leaves the file as it was.

@@ -2,7 +2,10 @@
 
 #include "DirectoryChain.h"
 #include "IniProfile.h"
+#include "platform/Prefix.h"
 #include "platform/WindowsSystem.h"
+
+#include <QFileInfo>
 
 namespace kovaconf::config {
 
@@ -30,6 +33,15 @@ int clsElabFileIni::ScriveEntryIni(const QString& sSezione, const QString& sChia
     return writePrivateProfileString(sSezione, sChiave, sValore, iniFileName, &m_lastWriteError)
                ? 1
                : 0;
+}
+
+QString clsElabFileIni::unreadableReason() const {
+    const QString root = platform::Prefix::root();
+    if (!QFileInfo(root).isDir())
+        return QStringLiteral("Il prefisso %1 non esiste: non c'è alcuna installazione di QUARO "
+                              "da configurare.")
+            .arg(root);
+    return profileReadFailure(iniFileName);
 }
 
 QString clsElabFileIni::TerminateString(const QString& strString) {

@@ -145,6 +145,10 @@ public:
     // Why the last failed ScriveEntryIni failed, in Italian.
     const QString& lastWriteError() const { return m_lastWriteError; }
 
+    // Why QUARO.INI cannot be read, in Italian: a prefix that does not exist, or the file and
+    // the system's reason; empty when the file can be read. No synchronisation runs first.
+    QString unreadableReason() const;
+
     // ---- Platform queries ----
 
     // The part of strString before its first NUL.

@@ -7,6 +7,7 @@
 #include "pages/InstallationPage.h"
 #include "pages/LicencePage.h"
 #include "pages/TablesPage.h"
+#include "platform/KovaError.h"
 #include "ui_frmConfigura.h"
 #include "widgets/Prompt.h"
 
@@ -99,6 +100,11 @@ void frmConfigura::Form_Load() {
     m_state.NuovoRecord = false;
     config::clsElabFileIni& model = config::sharedIni();
     model.LeggeFileIni();
+    // Without a readable QUARO.INI every directory is empty, and the first database would
+    // fail under a misleading name: the load says what is really wrong instead.
+    const QString unreadable = model.unreadableReason();
+    if (!unreadable.isEmpty())
+        throw KovaError(errors::PathFileAccessError, unreadable);
     m_state.Modificato = false;
     ui->SSTab1->setCurrentIndex(0);
     m_state.DirHome = model.Homedir();

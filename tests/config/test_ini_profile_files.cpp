@@ -1,4 +1,5 @@
 #include "TempPrefix.h"
+#include "config/IniFileCache.h"
 #include "config/IniProfile.h"
 
 #include <QDateTime>
@@ -169,6 +170,25 @@ TEST(IniFile, MegabyteLineIsReadCutToTheBuffer) {
     ASSERT_TRUE(writePrivateProfileString(QStringLiteral("s"), QStringLiteral("j"),
                                           QStringLiteral("2"), filePath));
     EXPECT_EQ(prefix.readFile(nativeName), "[s]\r\n" + line + "\r\nj=2\r\n");
+}
+
+TEST(IniFile, AFileOfAnySizeIsParsedOnceWhileItIsUnchanged) {
+    const TempPrefix prefix;
+    prefix.writeFile(nativeName, "[s]\r\nk=" + QByteArray(20 * 1024 * 1024, 'y') + "\r\n");
+    QFile file(prefix.path(nativeName));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                 QFileDevice::FileModificationTime));
+    file.close();
+    auto& cache = kovaconf::config::IniFileCache::instance();
+    const auto first = cache.load(prefix.path(nativeName));
+    ASSERT_NE(first.document, nullptr);
+    EXPECT_EQ(cache.load(prefix.path(nativeName)).document, first.document);
+
+    ASSERT_TRUE(writePrivateProfileString(QStringLiteral("s"), QStringLiteral("j"),
+                                          QStringLiteral("1"), filePath));
+    EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("j")), QStringLiteral("1"));
+    EXPECT_NE(cache.load(prefix.path(nativeName)).document, first.document);
 }
 
 } // namespace
