@@ -150,9 +150,12 @@ TEST_P(RequiredEntryTest, MissingRequiredEntryStopsTheLoadThere) {
         model = old;
         EXPECT_FALSE(model.LeggeFileIni());
         for (std::size_t i = 0; i < std::size(loadOrder); ++i) {
-            SCOPED_TRACE(loadOrder[i].key);
+            // Bound to a reference first: GCC 12's bounds check misreads a member-function
+            // pointer called straight out of the array.
+            const auto& property = loadOrder[i];
+            SCOPED_TRACE(property.key);
             const clsElabFileIni& expected = i < missing ? fresh : old;
-            EXPECT_EQ((model.*loadOrder[i].get)(), (expected.*loadOrder[i].get)());
+            EXPECT_EQ((model.*property.get)(), (expected.*property.get)());
         }
         const bool chambersRead = missing > lastBeforeChambers;
         EXPECT_EQ(model.GestioneCCSede(1), chambersRead ? QStringLiteral("new-sede1") : QString());
