@@ -11,7 +11,9 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSqlDatabase>
@@ -73,39 +75,9 @@ const std::vector<Entry> demoEntries{
 
 class ChambersEditorTest : public DialogFixture {
 protected:
-    void SetUp() override { open(); }
+    void SetUp() override { load(); }
 
-    // Loads the dialog and puts the editor on its controls.
-    void open() {
-        editor.reset();
-        state = std::make_unique<kovaconf::dialog::DialogState>();
-        load();
-        state->connections.open({text("txtDbCom"), text("txtDbPra"), text("txtDbAna")});
-        editor = std::make_unique<kovaconf::dialog::ChambersEditor>(
-            kovaconf::dialog::ChambersControls{
-                control<QTreeWidget>("lvwCCIAA"),
-                control<QAbstractButton>("cmdAgg"),
-                control<QAbstractButton>("cmdRim"),
-                control<QWidget>("fraCCIAA"),
-                control<QComboBox>("cmbProv"),
-                control<QComboBox>("cmbBol"),
-                control<QLineEdit>("txtEstr"),
-                control<QAbstractButton>("cmdCercaEstremi"),
-                control<QAbstractButton>("cmdAgg2"),
-                control<QWidget>("FrameLista"),
-                control<QListWidget>("lstEstremi"),
-                control<QAbstractButton>("btnOk"),
-                control<QAbstractButton>("btnAnnulla"),
-            },
-            *state, prompt);
-    }
-
-    void TearDown() override {
-        editor.reset();
-        state.reset();
-    }
-
-    bool modificato() const { return state->Modificato; }
+    bool modificato() const { return form->state().Modificato; }
 
     void click(const char* name) const { control<QAbstractButton>(name)->click(); }
 
@@ -176,9 +148,6 @@ protected:
         EXPECT_EQ(control<QComboBox>("cmbBol")->currentIndex(), 0);
         EXPECT_TRUE(text("txtEstr").isEmpty());
     }
-
-    std::unique_ptr<kovaconf::dialog::DialogState> state;
-    std::unique_ptr<kovaconf::dialog::ChambersEditor> editor;
 };
 
 TEST_F(ChambersEditorTest, OpensWithTheDataFrameDisabledAndTheChooserHidden) {
@@ -188,6 +157,28 @@ TEST_F(ChambersEditorTest, OpensWithTheDataFrameDisabledAndTheChooserHidden) {
     EXPECT_EQ(entries(), demoEntries);
     click("cmdAgg");
     EXPECT_TRUE(control<QWidget>("fraCCIAA")->isEnabled());
+}
+
+TEST_F(ChambersEditorTest, ListShowsProvinceAndModeWholeAndTheDetailsTakeTheRest) {
+    fill(QStringLiteral("RM"), QStringLiteral("O"), authorisationRM);
+    click("cmdAgg2");
+    QCoreApplication::processEvents();
+    const auto* list = control<QTreeWidget>("lvwCCIAA");
+    const QHeaderView* header = list->header();
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* row = list->topLevelItem(i);
+        for (int column : {0, 1})
+            EXPECT_GE(header->sectionSize(column),
+                      list->fontMetrics().horizontalAdvance(row->text(column)))
+                << row->text(column).toStdString();
+    }
+    EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2),
+              list->viewport()->width());
+    // The data frame sits below the list, not beside it.
+    const auto* frame = control<QWidget>("fraCCIAA");
+    EXPECT_GE(frame->mapTo(form.get(), QPoint()).y(),
+              list->mapTo(form.get(), QPoint(0, list->height())).y());
+    EXPECT_GT(list->width(), form->width() * 3 / 4);
 }
 
 TEST_F(ChambersEditorTest, ConfermaAddsTheEntryAtTheEndWithTheChosenLine) {
@@ -352,7 +343,7 @@ TEST_F(ChambersEditorTest, UnreadableAuthorisationTableIsReportedAndTheChooserSt
     {
         QSqlDatabase db =
             QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("rename-bollo"));
-        db.setDatabaseName(toNativePath(state->connections.cnPra().dataSource()));
+        db.setDatabaseName(toNativePath(form->state().connections.cnPra().dataSource()));
         ASSERT_TRUE(db.open());
         QSqlQuery rename(db);
         ASSERT_TRUE(rename.exec(QStringLiteral("ALTER TABLE BOLLO_VIRTUALE RENAME TO BOLLO_ALTRO")))
@@ -422,13 +413,13 @@ TEST_F(ChambersEditorTest, EditedListIsSavedExactlyAsShownAndReadBack) {
     EXPECT_TRUE(ini(section, QStringLiteral("sedecameracommercio4")).isNull());
     EXPECT_TRUE(ini(section, QStringLiteral("estremiautorizzazione4")).isNull());
 
-    open();
+    load();
     EXPECT_EQ(entries(), shown);
 }
 
 TEST_F(ChambersEditorTest, FileWithoutChambersIsCompletedThroughTheEditor) {
     setIni(QStringLiteral("Cameracommercio"), QString(), QString());
-    open();
+    load();
     EXPECT_TRUE(entries().empty());
     fill(QStringLiteral("TO"), QStringLiteral("E"), authorisationTO);
     click("cmdAgg2");
@@ -461,7 +452,7 @@ TEST_F(ChambersEditorTest, HundredEntriesLoadAndSaveAndAHundredAndFirstIsRefused
     ASSERT_TRUE(file.open(QIODevice::Append));
     file.write(chambers);
     file.close();
-    open();
+    load();
     ASSERT_EQ(entries().size(), std::size_t(maxChambers));
 
     fill(codes[maxChambers], QStringLiteral("N"));

@@ -2,6 +2,7 @@
 
 #include "widgets/CodedCombo.h"
 
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace kovaconf::dialog::chambers {
@@ -16,6 +17,13 @@ void setCodedCell(QTreeWidgetItem* row, int column, const QString& item) {
 }
 
 } // namespace
+
+void fitColumns(QTreeWidget* list) {
+    QHeaderView* header = list->header();
+    header->setSectionResizeMode(Province, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(StampDuty, QHeaderView::ResizeToContents);
+    header->setStretchLastSection(true);
+}
 
 void addRow(QTreeWidget* list, const QString& provinceItem, const QString& stampDutyItem,
             const QString& estremi) {

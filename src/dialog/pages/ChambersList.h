@@ -10,6 +10,10 @@ class QTreeWidgetItem;
 
 namespace kovaconf::dialog::chambers {
 
+// The province and the mode columns as wide as their widest text, the details taking the
+// rest of the width.
+void fitColumns(QTreeWidget* list);
+
 // Appends a row; an empty stamp-duty item leaves that column empty.
 void addRow(QTreeWidget* list, const QString& provinceItem, const QString& stampDutyItem,
             const QString& estremi);

@@ -1,5 +1,6 @@
 #include "LicencePage.h"
 
+#include "ChambersEditor.h"
 #include "ChambersList.h"
 #include "config/Blanks.h"
 #include "config/clsElabFileIni.h"
@@ -10,16 +11,16 @@
 
 namespace kovaconf::dialog {
 
-namespace {
-
-constexpr int lastChamber = 100;
-
-} // namespace
-
 LicencePage::LicencePage(DialogState& state, widgets::Prompt& prompt, QWidget* parent)
     : DialogPage(state, prompt, parent)
     , ui(std::make_unique<Ui::LicencePage>()) {
     ui->setupUi(this);
+    chambers::fitColumns(ui->lvwCCIAA);
+    m_chambersEditor = std::make_unique<ChambersEditor>(
+        ChambersControls{ui->lvwCCIAA, ui->cmdAgg, ui->cmdRim, ui->fraCCIAA, ui->cmbProv,
+                         ui->cmbBol, ui->txtEstr, ui->cmdCercaEstremi, ui->cmdAgg2, ui->FrameLista,
+                         ui->lstEstremi, ui->btnOk, ui->btnAnnulla},
+        state, prompt);
 }
 
 LicencePage::~LicencePage() = default;
@@ -60,7 +61,7 @@ void LicencePage::selectMailClient(const config::clsElabFileIni& model) {
 }
 
 void LicencePage::fillChambers(const config::clsElabFileIni& model) {
-    for (int i = 1; i <= lastChamber; ++i) {
+    for (int i = 1; i <= maxChambers; ++i) {
         const QString sede = model.GestioneCCSede(i);
         if (sede.isEmpty())
             break;

@@ -18,6 +18,8 @@ class clsElabFileIni;
 
 namespace kovaconf::dialog {
 
+class ChambersEditor;
+
 // A row of lvwCCIAA: the province coded item, the stamp-duty coded item (empty when the
 // row has none) and the authorisation text.
 struct ChamberEntry {
@@ -51,9 +53,6 @@ public:
     void focusDenominazione();
     void focusGestorePosta();
 
-private Q_SLOTS:
-    // The handlers of the page's controls, named as the form's.
-
 private:
     void fillChoiceLists();
     void fillFields(const config::clsElabFileIni& model);
@@ -61,6 +60,8 @@ private:
     void fillChambers(const config::clsElabFileIni& model);
 
     std::unique_ptr<Ui::LicencePage> ui;
+    // The handlers of lvwCCIAA and the data frame, on the controls of this form.
+    std::unique_ptr<ChambersEditor> m_chambersEditor;
 };
 
 } // namespace kovaconf::dialog
