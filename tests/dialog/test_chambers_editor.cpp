@@ -157,6 +157,11 @@ TEST_F(ChambersEditorTest, OpensWithTheDataFrameDisabledAndTheChooserHidden) {
     EXPECT_EQ(entries(), demoEntries);
     click("cmdAgg");
     EXPECT_TRUE(control<QWidget>("fraCCIAA")->isEnabled());
+    EXPECT_EQ(form->focusWidget(), control<QWidget>("cmbProv"));
+    // The frame stays enabled for the rest of the showing.
+    fill(QStringLiteral("RM"), QStringLiteral("N"));
+    click("cmdAgg2");
+    EXPECT_TRUE(control<QWidget>("fraCCIAA")->isEnabled());
 }
 
 TEST_F(ChambersEditorTest, ListShowsProvinceAndModeWholeAndTheDetailsTakeTheRest) {
