@@ -95,15 +95,24 @@ void DataGrid::showCurrentRow(int row) {
         if (selection != nullptr)
             selection->clear();
     } else {
-        const int column =
-            std::max(m_view->currentIndex().column(),
-                     static_cast<int>(m_view->horizontalHeader()->logicalIndexAt(0)));
-        const QModelIndex index = m_model->index(row, std::max(column, 0));
+        const QModelIndex index = m_model->index(row, currentColumn());
         selection->setCurrentIndex(index,
                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
         m_view->scrollTo(index);
     }
     m_following = wasFollowing;
+}
+
+// The column of the current cell, or the first one shown when there is none.
+int DataGrid::currentColumn() const {
+    const int column = m_view->currentIndex().column();
+    if (column >= 0 && !m_view->isColumnHidden(column))
+        return column;
+    for (int i = 0; i < m_columns.size(); ++i) {
+        if (!m_columns.at(i).outOfSight)
+            return i;
+    }
+    return 0;
 }
 
 void DataGrid::followView(const QModelIndex& current, const QModelIndex& previous) {

@@ -52,6 +52,7 @@ private:
     void followDataControl(int row);
     void followView(const QModelIndex& current, const QModelIndex& previous);
     void showCurrentRow(int row);
+    int currentColumn() const;
 
     QTableView* m_view;
     QList<DataGridColumn> m_columns;

@@ -60,6 +60,8 @@ TEST_F(DataGridTest, ColumnsAreLaidOutReadOnlyWithNoCaptionCut) {
     EXPECT_EQ(changes.size(), 0);
     EXPECT_EQ(viewRow(), 0);
     EXPECT_TRUE(view.isColumnHidden(0));
+    // The current cell is never one out of sight.
+    EXPECT_EQ(view.currentIndex().column(), 1);
     const QHeaderView* header = view.horizontalHeader();
     const int dpi = view.logicalDpiX();
     EXPECT_EQ(view.columnWidth(1), std::max(twipsToPixels(5500, dpi), header->sectionSizeHint(1)));
