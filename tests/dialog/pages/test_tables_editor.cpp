@@ -21,6 +21,12 @@ class TablesEditorTest : public TablesPageFixture {
 protected:
     void selectBollo() const { click("opttab_1"); }
 
+    // Binds the page again on connections that wait 50 ms for another program's lock.
+    void waitBrieflyForLocks() const {
+        kovaconf::platform::PrefixSettings::setValue(QStringLiteral("database/busyTimeout"), 50);
+        page->bind();
+    }
+
     int bolloCount() const {
         return pratiche(QStringLiteral("SELECT count(*) FROM BOLLO_VIRTUALE"))
             .first()
@@ -209,7 +215,7 @@ TEST_F(TablesEditorTest, RemoveAsksAndDeletesTheCurrentOfTwoIdenticalRecordsOnly
 }
 
 TEST_F(TablesEditorTest, ADeletionUnderAnotherProgramsLockIsReportedAndLosesNothing) {
-    kovaconf::platform::PrefixSettings::setValue(QStringLiteral("database/busyTimeout"), 50);
+    waitBrieflyForLocks();
     selectBollo();
     clickRow("DataGridBollo", 2);
     {
@@ -229,7 +235,7 @@ TEST_F(TablesEditorTest, ADeletionUnderAnotherProgramsLockIsReportedAndLosesNoth
 }
 
 TEST_F(TablesEditorTest, AFailedWriteIsReportedAndTheEditStaysOpen) {
-    kovaconf::platform::PrefixSettings::setValue(QStringLiteral("database/busyTimeout"), 50);
+    waitBrieflyForLocks();
     selectBollo();
     click("cmddb_0");
     typeAuthorisation(QStringLiteral("BOLZANO"), QStringLiteral("Aut. 9"), QStringLiteral("BZ"));
