@@ -5,6 +5,10 @@
 #include "dialog/DialogState.h"
 #include "platform/PrefixSettings.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 namespace {
@@ -287,4 +291,25 @@ TEST_F(TablesEditorTest, SwitchingTablesDuringANewRecordKeepsIt) {
     EXPECT_EQ(text("txtloc"), QStringLiteral("NUOVO"));
     EXPECT_FALSE(enabled("txtloc"));
     EXPECT_TRUE(state.NuovoRecord);
+}
+
+TEST_F(TablesEditorTest, EveryFieldTakesAtMostItsLongestInput) {
+    const struct {
+        const char* field;
+        int longest;
+    } fields[] = {{"txtloc", 35},  {"txtpv", 2},    {"txtcap", 5}, {"txtcodfis", 4},
+                  {"txtprov", 50}, {"txtest", 255}, {"txtpve", 2}};
+    const QString tooLong(300, u'X');
+    QApplication::clipboard()->setText(tooLong);
+    click("cmddb_0");
+    selectBollo();
+    click("cmddb_0");
+    for (const auto& f : fields) {
+        QWidget* widget = control(*page, f.field);
+        if (auto* line = qobject_cast<QLineEdit*>(widget))
+            line->paste();
+        else
+            qobject_cast<QPlainTextEdit*>(widget)->paste();
+        EXPECT_EQ(text(f.field).size(), f.longest) << f.field;
+    }
 }
