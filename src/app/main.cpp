@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QStringList>
+#include <csignal>
 #include <memory>
 #include <optional>
 
@@ -64,6 +65,9 @@ std::unique_ptr<QCoreApplication> makeApplication(const Command& command, int& a
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A file-size limit (or a full quota) must fail the write that reaches it, with its
+    // reason, instead of killing the program half way through.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

@@ -2,15 +2,19 @@
 
 #include "DemoData.h"
 #include "DemoDatabases.h"
+#include "platform/ErrorReasons.h"
 #include "platform/KovaError.h"
 #include "platform/Prefix.h"
 #include "platform/Registry.h"
 #include "platform/WindowsPath.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace kovaconf::demo {
 
@@ -70,6 +74,11 @@ KovaError refused(const QString& directory, const QString& reason) {
                          directory + QStringLiteral("': ") + reason);
 }
 
+// A step of the build that failed; the build names the target in front of it.
+KovaError stepFailed(const QString& reason) {
+    return KovaError(errors::PathFileAccessError, reason);
+}
+
 void checkTarget(const QString& directory) {
     const QFileInfo info(directory);
     if (!info.exists())
@@ -84,15 +93,16 @@ void checkTarget(const QString& directory) {
 void makeFolder(const QString& windowsPath) {
     const QString native = platform::toNativePath(windowsPath);
     if (!QDir().mkpath(native))
-        throw refused(platform::Prefix::root(),
-                      QStringLiteral("impossibile creare la cartella ") + windowsPath);
+        throw stepFailed(QStringLiteral("impossibile creare la cartella ") + windowsPath);
 }
 
 void writeFile(const QString& windowsPath, const QByteArray& bytes) {
     QFile file(platform::toNativePath(windowsPath));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size())
-        throw refused(platform::Prefix::root(),
-                      QStringLiteral("impossibile scrivere ") + windowsPath);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) ||
+        file.write(bytes) != bytes.size() || !file.flush())
+        throw stepFailed(QStringLiteral("impossibile scrivere ") + windowsPath +
+                         QStringLiteral(": ") + platform::systemReasonFromText(file.errorString()) +
+                         u'.');
 }
 
 // App Paths\<file> with the program's full path as its default value (and no "Path",
@@ -108,8 +118,7 @@ void registerAppPath(const QString& file, const QString& location) {
         reg::regCloseKey(key);
     }
     if (result != reg::ERROR_SUCCESS)
-        throw refused(platform::Prefix::root(),
-                      QStringLiteral("impossibile scrivere nel registro la chiave ") + subKey);
+        throw stepFailed(QStringLiteral("impossibile scrivere nel registro la chiave ") + subKey);
 }
 
 void installPrograms() {
@@ -138,24 +147,38 @@ void writePrinters(const QStringList& printers) {
     settings.setValue(QStringLiteral("printers/names"), printers);
     settings.sync();
     if (settings.status() != QSettings::NoError)
-        throw refused(platform::Prefix::root(),
-                      QStringLiteral("impossibile scrivere kovaconf.ini"));
+        throw stepFailed(QStringLiteral("impossibile scrivere kovaconf.ini"));
 }
 
-// Takes away a failed build: the directory was empty (or missing) before it.
-void removeBuilt(const QString& directory, bool existed) {
-    QDir dir(directory);
-    if (!existed) {
-        dir.removeRecursively();
-        return;
+// The demo is built in a hidden folder beside the target and renamed into place once
+// whole, so a build cut short (a full disk, a killed process) never leaves a half-built
+// prefix where the target should be.
+QString makeBuildFolder(const QString& target) {
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
+        throw refused(target, QStringLiteral("impossibile creare la directory ") +
+                                  info.absolutePath() + u'.');
+    const QString stem = info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                         QStringLiteral(".demo-") +
+                         QString::number(QCoreApplication::applicationPid()) + u'-';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString candidate = stem + QString::number(attempt);
+        if (QDir().mkdir(candidate))
+            return candidate;
     }
-    for (const QFileInfo& entry :
-         dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System)) {
-        if (entry.isDir() && !entry.isSymLink())
-            QDir(entry.absoluteFilePath()).removeRecursively();
-        else
-            QFile::remove(entry.absoluteFilePath());
-    }
+    throw refused(target, QStringLiteral("impossibile creare una directory temporanea in ") +
+                              info.absolutePath() + u'.');
+}
+
+// Renames the built folder over the target (missing or an empty directory), keeping the
+// mode of a target that was there.
+void moveIntoPlace(const QString& building, const QString& target) {
+    struct stat existing {};
+    if (::stat(QFile::encodeName(target).constData(), &existing) == 0)
+        ::chmod(QFile::encodeName(building).constData(), existing.st_mode & 07777);
+    if (::rename(QFile::encodeName(building).constData(), QFile::encodeName(target).constData()) !=
+        0)
+        throw stepFailed(platform::systemReason(errno) + u'.');
 }
 
 void populate(const DemoOptions& options) {
@@ -186,14 +209,19 @@ database::DatabaseDirectories tuttoModelliDatabaseDirectories() {
 
 void buildDemoPrefix(const QString& directory, const DemoOptions& options) {
     checkTarget(directory);
-    const bool existed = QFileInfo::exists(directory);
-    if (!QDir().mkpath(directory))
-        throw refused(directory, QStringLiteral("impossibile creare la directory."));
+    const QString target = QDir(directory).absolutePath();
+    const QString building = makeBuildFolder(target);
     try {
-        const ScopedPrefix prefix(QDir(directory).absolutePath());
-        populate(options);
+        {
+            const ScopedPrefix prefix(building);
+            populate(options);
+        }
+        moveIntoPlace(building, target);
+    } catch (const KovaError& failure) {
+        QDir(building).removeRecursively();
+        throw refused(target, failure.text());
     } catch (...) {
-        removeBuilt(directory, existed);
+        QDir(building).removeRecursively();
         throw;
     }
 }

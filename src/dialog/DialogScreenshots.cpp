@@ -2,9 +2,11 @@
 
 #include "DialogTexts.h"
 #include "frmConfigura.h"
+#include "platform/AtomicFile.h"
 #include "platform/KovaError.h"
 #include "wizard/hlpWizard2.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPixmap>
@@ -18,9 +20,17 @@ QString pictureName(int index, const QString& title) {
     return QStringLiteral("frmConfigura-%1-%2.png").arg(index + 1).arg(title);
 }
 
+// The picture is made in memory and replaces the file whole: a full disk never leaves a
+// truncated picture behind.
 void savePicture(QWidget& window, const QString& file) {
-    if (!window.grab().save(file, "PNG"))
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!window.grab().save(&buffer, "PNG"))
         throw KovaError(errors::PathFileAccessError, texts::imageNotWritten(file));
+    QString error;
+    if (!platform::replaceFileAtomically(file, bytes, &error))
+        throw KovaError(errors::PathFileAccessError, error);
 }
 
 // The printer wizard as the installation page opens it, on the dialog's home directory.
@@ -50,9 +60,11 @@ QStringList writeDialogScreenshots(bool modoTM, const QString& directory) {
         tabs->setCurrentIndex(i);
         QCoreApplication::processEvents();
         const QString file = QDir(directory).filePath(pictureName(i, tabs->tabText(i)));
-        if (!form.grab().save(file, "PNG")) {
+        try {
+            savePicture(form, file);
+        } catch (const KovaError&) {
             form.close();
-            throw KovaError(errors::PathFileAccessError, texts::imageNotWritten(file));
+            throw;
         }
         written.append(file);
     }

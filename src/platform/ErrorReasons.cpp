@@ -85,6 +85,28 @@ constexpr std::array sqliteReasons{
     Reason{26, u"Il file non è un database"},
 };
 
+// The engine's own texts of its primary result codes, for an error that reaches us without
+// its code.
+constexpr std::array<std::pair<const char*, int>, 10> sqliteTexts{{
+    {"database is locked", 5},
+    {"database table is locked", 6},
+    {"out of memory", 7},
+    {"attempt to write a readonly database", 8},
+    {"disk I/O error", 10},
+    {"database disk image is malformed", 11},
+    {"database or disk is full", 13},
+    {"unable to open database file", 14},
+    {"file is not a database", 26},
+    {"access permission denied", 3},
+}};
+
+int sqliteCodeOfText(const QString& englishText) {
+    for (const auto& [text, code] : sqliteTexts)
+        if (englishText.contains(QLatin1String(text), Qt::CaseInsensitive))
+            return code;
+    return -1;
+}
+
 // Phrases of the dynamic loader, most specific first.
 constexpr std::array<std::pair<const char*, const char16_t*>, 7> loaderPhrases{{
     {"cannot open shared object file", u"Impossibile aprire il file della libreria"},
@@ -150,7 +172,8 @@ QString systemReasonFromText(const QString& englishText) {
 }
 
 QString sqliteReason(int resultCode, const QString& englishText) {
-    const char16_t* text = find(sqliteReasons, resultCode & 0xFF);
+    const int code = resultCode >= 0 ? resultCode : sqliteCodeOfText(englishText);
+    const char16_t* text = code >= 0 ? find(sqliteReasons, code & 0xFF) : nullptr;
     const QString reason =
         text ? QString::fromUtf16(text) : QStringLiteral("Errore del motore di database");
     return withOriginal(reason, englishText);

@@ -15,7 +15,7 @@ QString systemReason(int errorNumber);
 QString systemReasonFromText(const QString& englishText);
 
 // The reason of an SQLite result code (primary or extended), with the engine's own text,
-// when there is one, in parentheses.
+// when there is one, in parentheses; a negative code (none known) is found from the text.
 QString sqliteReason(int resultCode, const QString& englishText);
 
 // The reason the dynamic loader gave for a library it could not load or a symbol it could

@@ -1,5 +1,6 @@
-// Bad input to the commands that read QUARO.INI: a prefix that does not exist and a file that
-// cannot be read are reported as such, with the file, the reason and the exit code.
+// Bad input to the commands: a prefix that does not exist and a QUARO.INI that cannot be read
+// are reported as such, with the file, the reason and the exit code; a disk that fills up
+// leaves no truncated picture and no half-built demo.
 #include "ProgramRun.h"
 #include "QuaroIni.h"
 #include "TempPrefix.h"
@@ -17,10 +18,10 @@ namespace {
 const QString quaroIni = QStringLiteral("drive_c/WINDOWS/QUARO.INI");
 
 ProgramRun kovaconf(const QString& prefix, const QStringList& arguments,
-                    bool unprivileged = false) {
+                    kovaconf::testing::ProgramLimits limits = {}) {
     return kovaconf::testing::runProgram(
         QStringLiteral(KOVACONF_PROGRAM),
-        QStringList{QStringLiteral("--prefix"), prefix} + arguments, unprivileged);
+        QStringList{QStringLiteral("--prefix"), prefix} + arguments, limits);
 }
 
 QByteArray missingPrefixMessage(const QString& root) {
@@ -92,10 +93,54 @@ TEST(BadInput, AnUnreadableQuaroIniIsNamedWithItsReason) {
     run = kovaconf(prefix.root(),
                    {QStringLiteral("ini"), QStringLiteral("get"), QStringLiteral("Licenza"),
                     QStringLiteral("Denominazione")},
-                   true);
+                   {true});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(run.err.endsWith(unreadableMessage(prefix, "Permesso negato (Permission denied)")))
         << run.err.toStdString();
+}
+
+// Every entry of a folder, hidden ones included.
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+TEST(BadInput, ADemoCutShortByAFullDiskLeavesNothingAndCanBeBuiltAgain) {
+    const TempPrefix parent;
+    const QString target = parent.path(QStringLiteral("demo"));
+    const ProgramRun full = kovaconf::testing::runProgram(
+        QStringLiteral(KOVACONF_PROGRAM), {QStringLiteral("demo"), target}, {false, 64 * 1024});
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.err.startsWith(
+        QStringLiteral("Impossibile creare l'installazione dimostrativa in '%1': ")
+            .arg(target)
+            .toUtf8()))
+        << full.err.toStdString();
+    EXPECT_TRUE(full.err.contains("File troppo grande (File too large)") ||
+                full.err.contains("Errore di lettura o scrittura sul disco (disk I/O error)") ||
+                full.err.contains("Database o disco pieno (database or disk is full)"))
+        << full.err.toStdString();
+    EXPECT_EQ(entriesOf(parent.root()), QStringList());
+
+    const ProgramRun again = kovaconf::testing::runProgram(QStringLiteral(KOVACONF_PROGRAM),
+                                                           {QStringLiteral("demo"), target});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(QFile::exists(target + QStringLiteral("/drive_c/WINDOWS/QUARO.INI")));
+    EXPECT_EQ(entriesOf(parent.root()), QStringList{QStringLiteral("demo")});
+}
+
+TEST(BadInput, PicturesOnAFullDiskAreWholeOrAbsent) {
+    const TempPrefix parent;
+    const QString target = parent.path(QStringLiteral("demo"));
+    ASSERT_EQ(kovaconf::testing::runProgram(QStringLiteral(KOVACONF_PROGRAM),
+                                            {QStringLiteral("demo"), target})
+                  .exitCode,
+              0);
+    const QString pictures = parent.path(QStringLiteral("immagini"));
+    const ProgramRun run = kovaconf(
+        target, {QStringLiteral("show"), QStringLiteral("--screenshot"), pictures}, {false, 2048});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(": File troppo grande (File too large)")) << run.err.toStdString();
+    EXPECT_EQ(entriesOf(pictures), QStringList());
 }
 
 } // namespace

@@ -96,7 +96,7 @@ TEST_F(ProgramCommands, VersionRefusesWhatIsNoReadableProgramFile) {
         const kovaconf::testing::ProgramRun run = kovaconf::testing::runProgram(
             QStringLiteral(KOVACONF_PROGRAM),
             {QStringLiteral("--prefix"), prefix.root(), QStringLiteral("version"), c.file},
-            c.unprivileged);
+            {c.unprivileged});
         EXPECT_EQ(run.exitCode, 1) << c.file.toStdString();
         EXPECT_EQ(run.out, QByteArray()) << c.file.toStdString();
         EXPECT_EQ(run.err, c.err) << c.file.toStdString();

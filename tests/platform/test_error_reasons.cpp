@@ -60,6 +60,14 @@ TEST(SqliteReason, TheEngineTextFollowsInParentheses) {
         QStringLiteral("Il file del database è danneggiato (database disk image is malformed)"));
 }
 
+TEST(SqliteReason, AnErrorWithoutItsCodeIsKnownByTheEngineText) {
+    EXPECT_EQ(sqliteReason(-1, QStringLiteral("disk I/O error Unable to fetch row")),
+              QStringLiteral("Errore di lettura o scrittura sul disco (disk I/O error Unable to "
+                             "fetch row)"));
+    EXPECT_EQ(sqliteReason(-1, QStringLiteral("database is locked")),
+              QStringLiteral("Il database è bloccato da un altro programma (database is locked)"));
+}
+
 TEST(SystemReasonFromText, FindsTheNumberOfAnEnglishSystemText) {
     EXPECT_EQ(systemReasonFromText(QStringLiteral("Permission denied")),
               QStringLiteral("Permesso negato (Permission denied)"));

@@ -3,18 +3,23 @@
 #include "ChildProcess.h"
 
 #include <QProcess>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace kovaconf::testing {
 
-ProgramRun runProgram(const QString& program, const QStringList& arguments, bool unprivileged) {
+ProgramRun runProgram(const QString& program, const QStringList& arguments, ProgramLimits limits) {
     QProcess process;
-    if (unprivileged && canDropPrivileges()) {
-        process.setChildProcessModifier([] {
-            if (::setgid(kUnprivilegedId) != 0 || ::setuid(kUnprivilegedId) != 0)
-                ::_exit(125);
-        });
-    }
+    const bool dropPrivileges = limits.unprivileged && canDropPrivileges();
+    process.setChildProcessModifier([dropPrivileges, limits] {
+        if (limits.fileSizeLimit > 0) {
+            const rlimit limit{static_cast<rlim_t>(limits.fileSizeLimit),
+                               static_cast<rlim_t>(limits.fileSizeLimit)};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (dropPrivileges && (::setgid(kUnprivilegedId) != 0 || ::setuid(kUnprivilegedId) != 0))
+            ::_exit(125);
+    });
     process.start(program, arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();

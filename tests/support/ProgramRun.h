@@ -13,9 +13,16 @@ struct ProgramRun {
     QByteArray err;
 };
 
-// Runs `program` with `arguments`, as kUnprivilegedId when `unprivileged` and the tests run
-// as root (so that permissions bind); the process ends within a minute or is killed (exit -1).
+struct ProgramLimits {
+    // Runs as kUnprivilegedId when the tests run as root, so that permissions bind.
+    bool unprivileged = false;
+    // The largest file the program may write (RLIMIT_FSIZE), as on a full disk; 0 for none.
+    long fileSizeLimit = 0;
+};
+
+// Runs `program` with `arguments` under `limits`; the process ends within a minute or is
+// killed (exit -1).
 ProgramRun runProgram(const QString& program, const QStringList& arguments,
-                      bool unprivileged = false);
+                      ProgramLimits limits = {});
 
 } // namespace kovaconf::testing
