@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds one fuzz target with libFuzzer, AddressSanitizer and UndefinedBehaviorSanitizer (the
-# "fuzz" preset) and runs it for SECONDS on its corpus, seeded from fuzz/seeds/TARGET.
+# "fuzz" preset) and runs it for SECONDS on its corpus, seeded from fuzz/seeds/TARGET and from
+# the large files of fuzz/make-large-seeds.sh, with the dictionary fuzz/TARGET.dict.
 # Findings go to fuzz/artifacts/; the final statistics (executions, crashes) to the terminal.
 set -euo pipefail
 
@@ -22,12 +23,23 @@ seeds=()
 if [ -d "fuzz/seeds/$target" ]; then
   seeds=("fuzz/seeds/$target/")
 fi
+# Large realistic files, made afresh in the build tree, so that big inputs are tried from the
+# start.
+generated=build/fuzz/seeds-$target
+rm -rf "$generated"
+fuzz/make-large-seeds.sh "$target" "$generated"
+seeds+=("$generated/")
+options=()
+if [ -f "fuzz/$target.dict" ]; then
+  options+=("-dict=fuzz/$target.dict")
+fi
 
 exec "build/fuzz/fuzz/fuzz_$target" \
   -max_total_time="$seconds" \
-  -max_len=65536 \
+  -max_len=1048576 \
   -timeout=10 \
   -rss_limit_mb=2048 \
   -print_final_stats=1 \
   -artifact_prefix="fuzz/artifacts/$target-" \
+  "${options[@]}" \
   "$corpus" "${seeds[@]}"
