@@ -41,6 +41,14 @@ inline QString directoryNotCreated(const QString& directory) {
     return QStringLiteral("Impossibile creare la directory ") + directory;
 }
 
+// The installation page: the file dialog of the signature program, and the question on
+// leaving the folder of the telematic filings when it does not exist.
+inline const QString signatureProgramTitle = QStringLiteral("Selezione Programma Firma digitale");
+inline const QString signatureProgramFilter =
+    QStringLiteral("Eseguibili (*.exe) | *.exe| Tutti (*.*)|*.*");
+inline const QString missingFolderQuestion =
+    QStringLiteral("Directory inesistente.Si desidera generarla ?");
+
 // The save and the close check.
 inline const QString writeFailed =
     QStringLiteral("Impossibile salvare la configurazione in QUARO.INI");

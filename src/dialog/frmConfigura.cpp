@@ -56,6 +56,8 @@ void frmConfigura::createPages() {
     widgets::Prompt& prompt = widgets::currentPrompt();
     m_licence = addPage(ui->SSTab1, new LicencePage(m_state, prompt));
     m_installation = addPage(ui->SSTab1, new InstallationPage(m_state, prompt));
+    connect(m_installation, &InstallationPage::focusKept, ui->SSTab1,
+            [tabs = ui->SSTab1, page = m_installation.data()] { tabs->setCurrentWidget(page); });
     m_import = addPage(ui->SSTab1, new ImportPage(m_state, prompt));
     m_tables = addPage(ui->SSTab1, new TablesPage(m_state, prompt));
     keepButtonsLastInTabOrder();

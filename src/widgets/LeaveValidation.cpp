@@ -13,17 +13,25 @@ LeaveValidation::LeaveValidation(QWidget* field, std::function<bool()> check, QO
 }
 
 void LeaveValidation::focusChanged(QWidget* old, QWidget* now) {
-    if (m_checking || m_field == nullptr || old != m_field || now == nullptr ||
+    if (m_busy || m_field == nullptr || old != m_field || now == nullptr ||
         now->window() != m_field->window())
         return;
-    // The check may show a message box, which moves the focus on its own.
-    m_checking = true;
-    const bool cancel = m_check();
-    if (cancel) {
+    m_busy = true;
+    if (!m_check()) {
+        m_busy = false;
+        return;
+    }
+    // The focus goes back once the move under way (a page change hides the field while
+    // it runs) has ended.
+    QMetaObject::invokeMethod(this, &LeaveValidation::keepFocus, Qt::QueuedConnection);
+}
+
+void LeaveValidation::keepFocus() {
+    if (m_field != nullptr) {
         Q_EMIT focusKept();
         m_field->setFocus(Qt::OtherFocusReason);
     }
-    m_checking = false;
+    m_busy = false;
 }
 
 } // namespace kovaconf::widgets

@@ -26,10 +26,13 @@ Q_SIGNALS:
 
 private:
     void focusChanged(QWidget* old, QWidget* now);
+    void keepFocus();
 
     QPointer<QWidget> m_field;
     std::function<bool()> m_check;
-    bool m_checking = false;
+    // From the check until the focus is back: the focus moves that happen meanwhile (a
+    // message box, the rest of a page change) are no leaving of the field.
+    bool m_busy = false;
 };
 
 } // namespace kovaconf::widgets

@@ -54,23 +54,27 @@ protected:
 TEST_F(LeaveValidationTest, LeavingByTabOrClickRunsTheCheckAndCancelKeepsTheFocus) {
     cancel = true;
     QTest::keyClick(field, Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(kept, 1);
     EXPECT_EQ(QApplication::focusWidget(), field);
 
     // Every further attempt checks again.
     QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
     EXPECT_EQ(checks, 2);
     EXPECT_EQ(QApplication::focusWidget(), field);
 
     cancel = false;
     QTest::keyClick(field, Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(checks, 3);
     EXPECT_EQ(kept, 2);
     EXPECT_EQ(QApplication::focusWidget(), other);
 
     // Leaving another field checks nothing.
     QTest::keyClick(other, Qt::Key_Tab);
+    QCoreApplication::processEvents();
     EXPECT_EQ(checks, 3);
 }
 

@@ -4,6 +4,7 @@
 #include "database/ReferenceLists.h"
 #include "dialog/DialogState.h"
 #include "ui_ImportPage.h"
+#include "widgets/DirectoryField.h"
 
 namespace kovaconf::dialog {
 
@@ -25,9 +26,15 @@ ImportPage::ImportPage(DialogState& state, widgets::Prompt& prompt, QWidget* par
     : DialogPage(state, prompt, parent)
     , ui(std::make_unique<Ui::ImportPage>()) {
     ui->setupUi(this);
+    connect(ui->cmdDirImp, &QToolButton::clicked, this, &ImportPage::cmdDirImp_Click);
 }
 
 ImportPage::~ImportPage() = default;
+
+// The button sits on this page next to its field; it works as the installation page's.
+void ImportPage::cmdDirImp_Click() {
+    widgets::chooseDirectoryInto(*ui->txtdir, prompt());
+}
 
 void ImportPage::load(const config::clsElabFileIni& model) {
     fillChoiceLists();

@@ -42,6 +42,7 @@ public:
 
 private Q_SLOTS:
     // The handlers of the page's controls, named as the form's.
+    void cmdDirImp_Click();
 
 private:
     void fillChoiceLists();

@@ -5,6 +5,7 @@
 
 #include "DialogPage.h"
 #include "database/ReferenceConnections.h"
+#include "widgets/CommonDialog.h"
 
 #include <QString>
 #include <memory>
@@ -46,11 +47,32 @@ public:
     void focusTrasmissioneTelematica();
     void focusDriveTrasmissione();
 
+Q_SIGNALS:
+    // The check of txttelemaco kept the focus in it: whoever shows the page brings it to
+    // the front (the user may have been changing page).
+    void focusKept();
+
 private Q_SLOTS:
     // The handlers of the page's controls, named as the form's.
+    void cmdDirAna_Click();
+    void cmdDirCom_Click();
+    void cmdDirPra_Click();
+    void cmdDirDoc_Click();
+    void cmdDirPro_Click();
+    void cmdDirArc_Click();
+    void cmdTeldir_Click();
+    void cmdprgdig_Click();
+    void cmdPrinter_Click();
 
 private:
+    void connectControls();
+    // Runs when the focus is about to leave txttelemaco; Cancel set keeps it there.
+    void txttelemaco_Validate(bool& Cancel);
+    void createTelematicFolder(const QString& folder, bool& Cancel);
+
     std::unique_ptr<Ui::InstallationPage> ui;
+    // CommonDialog1: keeps the last program chosen while the dialog is open.
+    widgets::CommonDialog CommonDialog1;
 };
 
 } // namespace kovaconf::dialog
