@@ -18,6 +18,7 @@ packages=(
   googletest
   libbenchmark-dev
   libcups2-dev
+  libchm-dev
   cups-daemon
   cups-client
   mdbtools-dev

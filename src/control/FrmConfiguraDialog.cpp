@@ -3,6 +3,8 @@
 #include "control/HostApplication.h"
 #include "control/ModuleState.h"
 #include "dialog/frmConfigura.h"
+#include "help/HelpWindows.h"
+#include "platform/HtmlHelp.h"
 
 #include <QCoreApplication>
 
@@ -20,6 +22,7 @@ class FrmConfiguraDialog final : public ConfiguraDialog {
 public:
     explicit FrmConfiguraDialog(std::unique_ptr<OwnApplication> application)
         : m_application(std::move(application))
+        , m_helpInstallation(m_help)
         , m_form(std::make_unique<dialog::frmConfigura>()) {
         if (!m_application)
             qAddPostRoutine(releaseThreadDialog);
@@ -36,8 +39,12 @@ public:
     void mostraModale(bool modoTM) override { m_form->mostraModale(modoTM); }
 
 private:
-    // Declared first so that it outlives the form.
+    // Declared first so that it outlives the form and the help windows.
     std::unique_ptr<OwnApplication> m_application;
+    // The help windows outlive the dialog's showings, as help viewers do; those the form
+    // owns go with it.
+    help::HelpWindows m_help;
+    platform::HtmlHelpInstallation m_helpInstallation;
     std::unique_ptr<dialog::frmConfigura> m_form;
 };
 

@@ -29,6 +29,7 @@ const QStringList demoFolders = {
     QStringLiteral("C:\\QUARO\\DOCUMENTI"),
     QStringLiteral("C:\\QUARO\\PROGRAMMI"),
     QStringLiteral("C:\\QUARO\\ARCHIVIO"),
+    QStringLiteral("C:\\QUARO\\help"),
     QStringLiteral("C:\\QUARO\\PRTELE\\DATI"),
     QStringLiteral("C:\\QUARO\\TUTTOMODELLI\\DATI"),
     QStringLiteral("C:\\QUARO\\TUTTOMODELLI\\TABELLE"),
@@ -191,6 +192,8 @@ void populate(const DemoOptions& options) {
     if (options.tuttoModelliDatabases)
         createDatabases(tuttoModelliDatabaseDirectories(), rows);
     installPrograms();
+    writeFile(QStringLiteral("C:\\QUARO\\help\\Zadudazi.chm"),
+              demoResource(QStringLiteral("help/Zadudazi.chm")));
     writePrinters(options.printers);
 }
 

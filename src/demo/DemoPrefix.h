@@ -1,6 +1,6 @@
 // The demo installation: a complete prefix with QUARO installed under C:\QUARO, its
-// QUARO.INI, the databases of both modes, the programs with their registry entries
-// and a printer list.
+// QUARO.INI, the databases of both modes, the programs with their registry entries,
+// its compiled help and a printer list.
 #pragma once
 
 #include "database/ReferenceConnections.h"

@@ -13,23 +13,37 @@ public:
 };
 
 thread_local HtmlHelp* installedHelp = nullptr;
+thread_local HtmlHelp* overridingHelp = nullptr;
 
 } // namespace
 
 HtmlHelp& currentHtmlHelp() {
+    if (overridingHelp != nullptr)
+        return *overridingHelp;
     if (installedHelp != nullptr)
         return *installedHelp;
     thread_local NoHtmlHelp noHelp;
     return noHelp;
 }
 
-HtmlHelpScope::HtmlHelpScope(HtmlHelp& help)
-    : m_previous(installedHelp) {
-    installedHelp = &help;
+HtmlHelpInstallation::HtmlHelpInstallation(HtmlHelp& help)
+    : m_help(&help) {
+    installedHelp = m_help;
 }
 
-HtmlHelpScope::~HtmlHelpScope() {
-    installedHelp = m_previous;
+// A later installation has taken the place: it stays.
+HtmlHelpInstallation::~HtmlHelpInstallation() {
+    if (installedHelp == m_help)
+        installedHelp = nullptr;
+}
+
+HtmlHelpOverride::HtmlHelpOverride(HtmlHelp& help)
+    : m_previous(overridingHelp) {
+    overridingHelp = &help;
+}
+
+HtmlHelpOverride::~HtmlHelpOverride() {
+    overridingHelp = m_previous;
 }
 
 } // namespace kovaconf::platform

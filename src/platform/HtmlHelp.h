@@ -25,17 +25,31 @@ public:
                                quintptr data) = 0;
 };
 
-// The help service of the calling thread: the one installed last with HtmlHelpScope, else
-// none, which shows nothing and returns 0 (a machine without a help viewer).
+// The help service of the calling thread: the one a test installs with HtmlHelpOverride,
+// else the component's viewer installed with HtmlHelpInstallation, else none, which shows
+// nothing and returns 0 (a machine without a help viewer).
 HtmlHelp& currentHtmlHelp();
 
-// Installs a help service for the calling thread while the object lives.
-class HtmlHelpScope {
+// Makes a help service the thread's own while the object lives: the viewer of the component,
+// kept by whoever keeps the dialog's windows.
+class HtmlHelpInstallation {
 public:
-    explicit HtmlHelpScope(HtmlHelp& help);
-    ~HtmlHelpScope();
-    HtmlHelpScope(const HtmlHelpScope&) = delete;
-    HtmlHelpScope& operator=(const HtmlHelpScope&) = delete;
+    explicit HtmlHelpInstallation(HtmlHelp& help);
+    ~HtmlHelpInstallation();
+    HtmlHelpInstallation(const HtmlHelpInstallation&) = delete;
+    HtmlHelpInstallation& operator=(const HtmlHelpInstallation&) = delete;
+
+private:
+    HtmlHelp* m_help;
+};
+
+// Puts a help service before the installed one while the object lives (tests).
+class HtmlHelpOverride {
+public:
+    explicit HtmlHelpOverride(HtmlHelp& help);
+    ~HtmlHelpOverride();
+    HtmlHelpOverride(const HtmlHelpOverride&) = delete;
+    HtmlHelpOverride& operator=(const HtmlHelpOverride&) = delete;
 
 private:
     HtmlHelp* m_previous;

@@ -3,7 +3,7 @@
 namespace kovaconf::testing {
 
 ScriptedHtmlHelp::ScriptedHtmlHelp()
-    : m_scope(*this) {}
+    : m_override(*this) {}
 
 quintptr ScriptedHtmlHelp::HtmlHelpA(quintptr caller, const QString& file, unsigned command,
                                      quintptr data) {

@@ -30,7 +30,7 @@ public:
                        quintptr data) override;
 
 private:
-    platform::HtmlHelpScope m_scope;
+    platform::HtmlHelpOverride m_override;
     quintptr m_window = 0x4711;
     std::vector<HtmlHelpCall> m_calls;
 };
