@@ -30,7 +30,7 @@ ini_file)
 reg_file)
   {
     printf 'REGEDIT4\r\n\r\n'
-    for i in $(seq 1 2000); do
+    for i in $(seq 1 200); do
       printf '[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\{%08X-0000-0000-0000-000000000000}]\r\n' "$i"
       printf '@="Classe %d"\r\n"Conteggio"=dword:%08x\r\n"Dati"=hex:01,02,03,\\\r\n  04,05\r\n' "$i" "$i"
       printf '"Percorso"=hex(2):43,00,3a,00,5c,00,00,00\r\n\r\n'

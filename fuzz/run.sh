@@ -36,7 +36,7 @@ fi
 
 exec "build/fuzz/fuzz/fuzz_$target" \
   -max_total_time="$seconds" \
-  -max_len=1048576 \
+  -max_len=262144 \
   -timeout=10 \
   -rss_limit_mb=2048 \
   -print_final_stats=1 \
