@@ -127,11 +127,11 @@ void IniDocument::classifyLines() {
             qsizetype close = end - unit;
             while (close > first && unitAt(close) != u']')
                 close -= unit;
-            if (close > first) {
-                line.kind = LineKind::Section;
-                closeSection(index);
-                addSection(trimBlanks(decode(first + unit, close)).toString(), index);
-            }
+            // As on Windows, a header without "]" names its section by the rest of the line.
+            const qsizetype nameEnd = close > first ? close : end;
+            line.kind = LineKind::Section;
+            closeSection(index);
+            addSection(trimBlanks(decode(first + unit, nameEnd)).toString(), index);
             continue;
         }
         if (m_sections.empty())

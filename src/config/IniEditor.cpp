@@ -139,10 +139,9 @@ IniEditor::Outcome IniEditor::insertAfterLine(qsizetype lineIndex, const QString
 
 IniEditor::Outcome IniEditor::appendSection(const QString& section, const QString& key,
                                             const QString& value) {
+    // As on Windows, the header follows the file's last line directly: no blank line is added.
     const auto& lines = m_document.lines();
     QStringList texts;
-    if (!lines.empty() && lines.back().kind != IniDocument::LineKind::Blank)
-        texts.append(QString());
     texts.append(QLatin1Char('[') + section + QLatin1Char(']'));
     texts.append(key + QLatin1Char('=') + value);
     QByteArray appended;

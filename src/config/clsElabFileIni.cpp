@@ -16,12 +16,25 @@ constexpr int entryBufferSize = 255;
 
 } // namespace
 
+// On Windows the bare name reaches the user's own copy, the one the synchronisation updates.
+// Unless the prefix fixes the per-user Windows directory, a terminal server's is derived as the
+// synchronisation derives the user copy, so that both work on one file.
+QString clsElabFileIni::iniFile() const {
+    if (TerminalServer == 0 || !platform::userWindowsDirectoryFact().isEmpty())
+        return iniFileName;
+    const QString userWindows = GetUserWinDir();
+    const QString profileWindows = profileWindowsDirectory(userWindows);
+    const QString directory =
+        EsisteFile(profileWindows + QStringLiteral("\\quaro.ini")) ? profileWindows : userWindows;
+    return directory + QLatin1Char('\\') + iniFileName;
+}
+
 int clsElabFileIni::LeggeEntryIni(const QString& sSezione, const QString& sChiave,
                                   QString& sValore) {
     SincronizzaIni();
     QString buffer;
     const auto count = static_cast<std::int16_t>(getPrivateProfileString(
-        sSezione, sChiave, QStringLiteral(""), buffer, entryBufferSize, iniFileName));
+        sSezione, sChiave, QStringLiteral(""), buffer, entryBufferSize, iniFile()));
     sValore = count != 0 ? buffer.left(count) : QStringLiteral("");
     return count;
 }
@@ -30,9 +43,8 @@ int clsElabFileIni::ScriveEntryIni(const QString& sSezione, const QString& sChia
                                    const QString& sValore) {
     SincronizzaIni();
     m_lastWriteError.clear();
-    return writePrivateProfileString(sSezione, sChiave, sValore, iniFileName, &m_lastWriteError)
-               ? 1
-               : 0;
+    return writePrivateProfileString(sSezione, sChiave, sValore, iniFile(), &m_lastWriteError) ? 1
+                                                                                               : 0;
 }
 
 QString clsElabFileIni::unreadableReason() const {

@@ -7,6 +7,7 @@
 #include "platform/Registry.h"
 #include "platform/VersionRecord.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -106,8 +107,17 @@ public:
     void setStampanteV(const QString& value);
 
     // Loads every entry of QUARO.INI into the properties; false when a required entry is
-    // missing (the properties read before it keep their new values).
+    // missing or empty. The entries after a missing one are loaded all the same. The plain
+    // properties that the dialog shows and saves become empty when their entry is missing;
+    // the others keep the value of an earlier load.
     bool LeggeFileIni();
+
+    // The required entries that the last LeggeFileIni found missing or empty, in file order.
+    struct IniEntryName {
+        QString section;
+        QString key;
+    };
+    const QList<IniEntryName>& missingEntries() const { return m_missingEntries; }
 
     // Writes the section, key, value triplets of aValori in order (a null key removes the
     // section, a null value the key); the result of the last write, 0 when there was none.
@@ -230,15 +240,19 @@ private:
     struct EnumeratedKey;
     struct Enumeration;
     void clearIndexedTables();
+    enum class WhenMissing { Keep, Clear };
     bool readEntry(const QString& section, const QString& key, QString& value);
     void readOptional(const QString& section, const QString& key, QString& property);
-    bool loadRequiredPaths();
+    void readShown(const QString& section, const QString& key, QString& property);
+    void readRequired(const QString& section, const QString& key, QString& property,
+                      WhenMissing whenMissing);
+    void loadRequiredPaths();
     void loadTransmissionFolder();
     void loadPrinterAndLicence();
     void loadFilingServiceAddresses();
     void loadChambers();
     void loadPaymentAndWizard();
-    bool loadInstalledVersion();
+    void loadInstalledVersion();
     void loadComponentsAndApplications();
     void loadSignatureAndExport();
     void loadEnumeration(const Enumeration& enumeration);
@@ -256,6 +270,10 @@ private:
     static QString syncEnvironment();
     int AllineaIni(const QString& daFile, const QString& aFile) const;
     QString NomeCartellaProfilo() const;
+    // The windows folder of the user's profile folder, as the synchronisation finds it.
+    QString profileWindowsDirectory(const QString& userWindows) const;
+    // The file the entry reader and writer use: "QUARO.INI" of the user's Windows directory.
+    QString iniFile() const;
     QString CercaCartellaSetup() const;
     QString rememberedSetupFolder() const;
     static QString scanClassKeys();
@@ -268,6 +286,7 @@ private:
     bool CreaCartelle(QString& path) const;
 
     QString m_lastWriteError;
+    QList<IniEntryName> m_missingEntries;
 };
 
 } // namespace kovaconf::config

@@ -1,6 +1,7 @@
 // LeggeFileIni: the whole-file loader of QUARO.INI, its required entries, defaults, the
 // repair of the transmission folder and the numbered enumerations.
 #include "Blanks.h"
+#include "DirectoryChain.h"
 #include "FilingService.h"
 #include "clsElabFileIni.h"
 
@@ -29,40 +30,41 @@ struct clsElabFileIni::Enumeration {
     std::vector<EnumeratedKey> keys;
 };
 
+// A missing required entry fails the load, but the entries after it are read all the same:
+// the dialog shows and saves them, and a save must not remove or blank what it never read.
 bool clsElabFileIni::LeggeFileIni() {
     SincronizzaIni();
     clearIndexedTables();
-    if (!loadRequiredPaths())
-        return false;
+    m_missingEntries.clear();
+    loadRequiredPaths();
     loadTransmissionFolder();
-    if (!readEntry(pathnames, QStringLiteral("DriveTrasmissioneTelematica"), m_TelDrive))
-        return false;
+    readRequired(pathnames, QStringLiteral("DriveTrasmissioneTelematica"), m_TelDrive,
+                 WhenMissing::Clear);
     loadPrinterAndLicence();
     loadChambers();
     loadPaymentAndWizard();
-    if (!loadInstalledVersion())
-        return false;
+    loadInstalledVersion();
     loadComponentsAndApplications();
     loadSignatureAndExport();
+    if (!m_missingEntries.isEmpty())
+        return false;
     m_ErrDataReport = m_Homedir + QStringLiteral("\\ERRDATA.TXT");
     return true;
 }
 
 void clsElabFileIni::loadPrinterAndLicence() {
-    QString printer;
-    readEntry(QStringLiteral("STAMPA"), QStringLiteral("StampantePCL"), printer);
-    m_StampanteV = printer;
+    readShown(QStringLiteral("STAMPA"), QStringLiteral("StampantePCL"), m_StampanteV);
 
     const QString tuttoModelli = QStringLiteral("TUTTOMODELLI");
-    readOptional(tuttoModelli, QStringLiteral("DatabaseAnagrafico"), m_TMDatabaseDirAna);
-    readOptional(tuttoModelli, QStringLiteral("DatabaseComuni"), m_TMDatabaseDirFDR);
-    readOptional(tuttoModelli, QStringLiteral("DatabasePratiche"), m_TMDatabaseDirPrt);
+    readShown(tuttoModelli, QStringLiteral("DatabaseAnagrafico"), m_TMDatabaseDirAna);
+    readShown(tuttoModelli, QStringLiteral("DatabaseComuni"), m_TMDatabaseDirFDR);
+    readShown(tuttoModelli, QStringLiteral("DatabasePratiche"), m_TMDatabaseDirPrt);
     const QString licenza = QStringLiteral("Licenza");
-    readOptional(licenza, QStringLiteral("Denominazione"), m_LicDenom);
-    readOptional(licenza, QStringLiteral("Email"), m_LicEmail);
+    readShown(licenza, QStringLiteral("Denominazione"), m_LicDenom);
+    readShown(licenza, QStringLiteral("Email"), m_LicEmail);
     loadFilingServiceAddresses();
-    readOptional(licenza, QStringLiteral("gestoreposta"), m_GestorePosta);
-    readOptional(licenza, QStringLiteral("UserIdInfoCamere"), m_UserId);
+    readShown(licenza, QStringLiteral("gestoreposta"), m_GestorePosta);
+    readShown(licenza, QStringLiteral("UserIdInfoCamere"), m_UserId);
 }
 
 void clsElabFileIni::loadChambers() {
@@ -80,12 +82,11 @@ void clsElabFileIni::loadPaymentAndWizard() {
     readOptional(wizard, QStringLiteral("DialogoImportazione"), m_Visualizza_Dimport);
 }
 
-bool clsElabFileIni::loadInstalledVersion() {
+void clsElabFileIni::loadInstalledVersion() {
     const QString quaro = QStringLiteral("QUARO");
-    if (!readEntry(quaro, QStringLiteral("Versione"), m_KovaVer))
-        return false;
+    readRequired(quaro, QStringLiteral("Versione"), m_KovaVer, WhenMissing::Keep);
     readOptional(quaro, QStringLiteral("Tipoinstallazione"), m_TipoInst);
-    return readEntry(quaro, QStringLiteral("Aggiornamento"), m_KovaUpdate);
+    readRequired(quaro, QStringLiteral("Aggiornamento"), m_KovaUpdate, WhenMissing::Keep);
 }
 
 void clsElabFileIni::loadComponentsAndApplications() {
@@ -103,9 +104,8 @@ void clsElabFileIni::loadComponentsAndApplications() {
 }
 
 void clsElabFileIni::loadSignatureAndExport() {
-    QString signatureProgram;
-    if (readEntry(QStringLiteral("Firma"), QStringLiteral("ProgrammaFirma"), signatureProgram))
-        m_ProgFirma = signatureProgram.toUpper();
+    readShown(QStringLiteral("Firma"), QStringLiteral("ProgrammaFirma"), m_ProgFirma);
+    m_ProgFirma = m_ProgFirma.toUpper();
     readOptional(QStringLiteral("Export"), QStringLiteral("FlagParcellazione"),
                  m_FlagParcellazione);
 }
@@ -129,34 +129,53 @@ void clsElabFileIni::readOptional(const QString& section, const QString& key, QS
     readEntry(section, key, property);
 }
 
-bool clsElabFileIni::loadRequiredPaths() {
+void clsElabFileIni::readShown(const QString& section, const QString& key, QString& property) {
+    LeggeEntryIni(section, key, property);
+}
+
+void clsElabFileIni::readRequired(const QString& section, const QString& key, QString& property,
+                                  WhenMissing whenMissing) {
+    if (readEntry(section, key, property))
+        return;
+    m_missingEntries.append({section, key});
+    if (whenMissing == WhenMissing::Clear)
+        property = QStringLiteral("");
+}
+
+void clsElabFileIni::loadRequiredPaths() {
     struct RequiredPath {
         const char16_t* key;
         QString clsElabFileIni::*property;
+        WhenMissing whenMissing;
     };
+    // Home and tables folders are not shown by the dialog: a missing one keeps its value.
     static constexpr std::array<RequiredPath, 8> required{{
-        {u"Homedir", &clsElabFileIni::m_Homedir},
-        {u"DatabaseAnagrafico", &clsElabFileIni::m_DatabaseDirAna},
-        {u"DatabaseComuni", &clsElabFileIni::m_DatabaseDirFDR},
-        {u"DatabasePratiche", &clsElabFileIni::m_DatabaseDirPrt},
-        {u"Tabelle", &clsElabFileIni::m_DatabaseDirTab},
-        {u"Documenti", &clsElabFileIni::m_DocDir},
-        {u"Programmi", &clsElabFileIni::m_PrgDir},
-        {u"ArchiviazionePratiche", &clsElabFileIni::m_ArchDir},
+        {u"Homedir", &clsElabFileIni::m_Homedir, WhenMissing::Keep},
+        {u"DatabaseAnagrafico", &clsElabFileIni::m_DatabaseDirAna, WhenMissing::Clear},
+        {u"DatabaseComuni", &clsElabFileIni::m_DatabaseDirFDR, WhenMissing::Clear},
+        {u"DatabasePratiche", &clsElabFileIni::m_DatabaseDirPrt, WhenMissing::Clear},
+        {u"Tabelle", &clsElabFileIni::m_DatabaseDirTab, WhenMissing::Keep},
+        {u"Documenti", &clsElabFileIni::m_DocDir, WhenMissing::Clear},
+        {u"Programmi", &clsElabFileIni::m_PrgDir, WhenMissing::Clear},
+        {u"ArchiviazionePratiche", &clsElabFileIni::m_ArchDir, WhenMissing::Clear},
     }};
-    for (const RequiredPath& entry : required) {
-        if (!readEntry(pathnames, QString::fromUtf16(entry.key), this->*entry.property))
-            return false;
-    }
-    return true;
+    for (const RequiredPath& entry : required)
+        readRequired(pathnames, QString::fromUtf16(entry.key), this->*entry.property,
+                     entry.whenMissing);
 }
 
+// Only a folder that can neither be found nor created is replaced by the default: a network
+// share's folder cannot be created level by level, yet it may well exist.
 void clsElabFileIni::loadTransmissionFolder() {
     const QString key = QStringLiteral("TrasmissioneTelematica");
-    readOptional(pathnames, key, m_TelDir);
+    readShown(pathnames, key, m_TelDir);
     const QString defaultFolder = m_Homedir + QStringLiteral("\\PRTELE\\DATI");
     if (trimBlanks(m_TelDir).isEmpty())
         m_TelDir = defaultFolder;
+    if (EsisteDir(m_TelDir)) {
+        removeTrailingBackslash(m_TelDir);
+        return;
+    }
     if (CreaCartelle(m_TelDir))
         return;
     m_TelDir = defaultFolder;
@@ -166,8 +185,8 @@ void clsElabFileIni::loadTransmissionFolder() {
 
 void clsElabFileIni::loadFilingServiceAddresses() {
     const QString licenza = QStringLiteral("Licenza");
-    if (readEntry(licenza, QStringLiteral("sitoInvio"), m_SitoInvio) &&
-        trimBlanks(m_SitoInvio).toLower() == filingService::legacyAddress())
+    readShown(licenza, QStringLiteral("sitoInvio"), m_SitoInvio);
+    if (trimBlanks(m_SitoInvio).toLower() == filingService::legacyAddress())
         m_SitoInvio = filingService::address();
     if (!readEntry(licenza, QStringLiteral("sitoPdfa"), m_Sitopdfa))
         m_Sitopdfa = filingService::pdfaPage();

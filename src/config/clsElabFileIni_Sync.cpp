@@ -40,8 +40,7 @@ void clsElabFileIni::mergeCopies(SyncMemory& memory, const QString& environment)
         return;
     const QString shared = setupFolder + QLatin1Char('\\') + iniName;
     const QString userWindows = GetUserWinDir();
-    const QString profileCopy = userWindows + QStringLiteral("\\..\\..\\") + NomeCartellaProfilo() +
-                                QStringLiteral("\\windows") + QLatin1Char('\\') + iniName;
+    const QString profileCopy = profileWindowsDirectory(userWindows) + QLatin1Char('\\') + iniName;
     const QString user =
         EsisteFile(profileCopy) ? profileCopy : userWindows + QLatin1Char('\\') + iniName;
     const QString system = GetWinDir() + QStringLiteral("\\quaro.ini");
@@ -98,6 +97,11 @@ int clsElabFileIni::AllineaIni(const QString& daFile, const QString& aFile) cons
         return abandoned;
     InstallationEntries::read(aFile).takeFrom(source, aFile);
     return merged;
+}
+
+QString clsElabFileIni::profileWindowsDirectory(const QString& userWindows) const {
+    return userWindows + QStringLiteral("\\..\\..\\") + NomeCartellaProfilo() +
+           QStringLiteral("\\windows");
 }
 
 QString clsElabFileIni::NomeCartellaProfilo() const {

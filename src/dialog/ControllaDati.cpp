@@ -70,12 +70,13 @@ private:
         return false;
     }
 
-    // Check 8: the archive directory is created, with its parents, when it is missing.
+    // Check 8: the archive directory is created, with its parents, when it is missing. It is
+    // created from the text that the save writes (trimmed), so the file names the folder made.
     void archive() {
         const QString typed = m_installation.archiviazione();
         if (services::EsisteDir(trimBlanks(typed)))
             return;
-        QString path = typed;
+        QString path = trimBlanks(typed);
         if (!path.endsWith(QLatin1Char('\\')))
             path += QLatin1Char('\\');
         try {

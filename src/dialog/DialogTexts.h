@@ -49,6 +49,19 @@ inline const QString signatureProgramFilter =
 inline const QString missingFolderQuestion =
     QStringLiteral("Directory inesistente.Si desidera generarla ?");
 
+// The notice of a QUARO.INI that lacks required entries, shown when the dialog opens.
+inline QString requiredEntryName(const QString& key, const QString& section) {
+    return key + QStringLiteral(" della sezione [") + section + QLatin1Char(']');
+}
+
+inline QString missingRequiredEntry(const QString& entryName) {
+    return QStringLiteral("Nel file QUARO.INI manca la voce obbligatoria ") + entryName +
+           QLatin1Char('.');
+}
+
+inline const QString missingRequiredEntries =
+    QStringLiteral("Nel file QUARO.INI mancano le voci obbligatorie:");
+
 // The save and the close check.
 inline const QString writeFailed =
     QStringLiteral("Impossibile salvare la configurazione in QUARO.INI");

@@ -2,6 +2,7 @@
 
 #include "ChangeTracker.h"
 #include "DialogTexts.h"
+#include "MissingEntries.h"
 #include "config/SharedIni.h"
 #include "pages/ImportPage.h"
 #include "pages/InstallationPage.h"
@@ -76,8 +77,11 @@ void frmConfigura::keepButtonsLastInTabOrder() {
     setTabOrder(ui->cmdAnnulla, ui->Cmdhelp);
 }
 
+// The user learns at once which required entries the file lacks; the dialog still opens on
+// everything the file holds.
 void frmConfigura::mostraModale(bool modoTM) {
     carica(modoTM);
+    reportMissingEntries(config::sharedIni().missingEntries(), widgets::currentPrompt());
     exec();
 }
 

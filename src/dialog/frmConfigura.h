@@ -29,8 +29,9 @@ public:
     explicit frmConfigura(QWidget* parent = nullptr);
     ~frmConfigura() override;
 
-    // Loads the dialog for the mode (Form_Load) and shows it modally; returns when it
-    // has closed. A failing load throws KovaError and the dialog is not shown.
+    // Loads the dialog for the mode (Form_Load), names the required entries that QUARO.INI
+    // lacks, and shows it modally; returns when it has closed. A failing load throws
+    // KovaError and the dialog is not shown.
     void mostraModale(bool modoTM);
 
     // Form_Load alone, for a showing that the caller drives itself (the screenshots, the

@@ -86,8 +86,13 @@ QString toNativePath(const QString& windowsPath) {
     if (windowsPath.isEmpty())
         return {};
 
-    if (windowsPath.startsWith(QLatin1Char('/')) && !windowsPath.startsWith(QLatin1String("//")))
-        return windowsPath;
+    // A backslash separates after a POSIX path too (a Homedir of /tmp/x gives /tmp/x\PRTELE):
+    // no file or folder is ever named with a backslash in it.
+    if (windowsPath.startsWith(QLatin1Char('/')) && !windowsPath.startsWith(QLatin1String("//"))) {
+        QString native = windowsPath;
+        native.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        return native;
+    }
 
     if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) &&
         isSeparator(windowsPath.at(1))) {

@@ -11,7 +11,8 @@ namespace kovaconf::platform {
 //  - \\server\share\rest is <prefix>/unc/server/share/rest;
 //  - "\" and "/" both separate, doubled separators and "." collapse, ".." goes up
 //    (never above the drive or share root);
-//  - a POSIX absolute path ("/home/x") passes through unchanged;
+//  - a POSIX absolute path ("/home/x") passes through unchanged but for its backslashes,
+//    which separate there too ("/home/x\\DATI" is /home/x/DATI);
 //  - every component that exists with another case is found as Windows would find it.
 // A relative path stays relative (to the process's current directory). An empty
 // path gives an empty text.

@@ -51,8 +51,12 @@ std::optional<QString> systemWindowsDirectory() {
     return directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
 }
 
+QString userWindowsDirectoryFact() {
+    return directoryFact(QStringLiteral("userWindowsDirectory"), QString());
+}
+
 QString windowsDirectory() {
-    const QString perUser = directoryFact(QStringLiteral("userWindowsDirectory"), QString());
+    const QString perUser = userWindowsDirectoryFact();
     if (!perUser.isEmpty())
         return perUser;
     return directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));

@@ -16,6 +16,10 @@ std::optional<QString> systemWindowsDirectory();
 // is the per-user Windows directory (the fact windows/userWindowsDirectory).
 QString windowsDirectory();
 
+// The per-user Windows directory that the prefix fixes (windows/userWindowsDirectory); the
+// empty text when it fixes none.
+QString userWindowsDirectoryFact();
+
 // GetSystemDirectoryA.
 QString systemDirectory();
 

@@ -102,13 +102,13 @@ TEST(ScriveEntryIni, WritesRemovesAndReportsFailure) {
                                    QStringLiteral("Privacy")),
               0);
     EXPECT_NE(model.ScriveEntryIni(QStringLiteral("componenti"), QString(), QString()), 0);
-    EXPECT_EQ(prefix.readFile(quaroIni), "[QUARO]\r\nVersione=4.20\r\n\r\n");
+    EXPECT_EQ(prefix.readFile(quaroIni), "[QUARO]\r\nVersione=4.20\r\n");
 
     EXPECT_EQ(model.ScriveEntryIni(QStringLiteral("QUARO"), QStringLiteral("Versione"),
                                    QStringLiteral("\u0101")),
               0);
     EXPECT_FALSE(model.lastWriteError().isEmpty());
-    EXPECT_EQ(prefix.readFile(quaroIni), "[QUARO]\r\nVersione=4.20\r\n\r\n");
+    EXPECT_EQ(prefix.readFile(quaroIni), "[QUARO]\r\nVersione=4.20\r\n");
 }
 
 TEST(ScriveEntryIni, UsesThePerUserWindowsDirectory) {

@@ -29,46 +29,47 @@ protected:
     TempPrefix prefix;
 };
 
-// The plain properties in the order the loader reads them; required entries marked.
+// The plain properties in the order the loader reads them: required entries marked, and
+// those that the dialog shows and saves (which start empty when their entry is missing).
 struct LoadedProperty {
     const char* section;
     const char* key;
     QString (clsElabFileIni::*get)() const;
     bool required;
+    bool shown;
 };
 
 const LoadedProperty loadOrder[] = {
-    {"Pathnames", "Homedir", &clsElabFileIni::Homedir, true},
-    {"Pathnames", "DatabaseAnagrafico", &clsElabFileIni::DatabaseDirAna, true},
-    {"Pathnames", "DatabaseComuni", &clsElabFileIni::DatabaseDirFDR, true},
-    {"Pathnames", "DatabasePratiche", &clsElabFileIni::DatabaseDirPrt, true},
-    {"Pathnames", "Tabelle", &clsElabFileIni::DatabaseDirTab, true},
-    {"Pathnames", "Documenti", &clsElabFileIni::DocDir, true},
-    {"Pathnames", "Programmi", &clsElabFileIni::PrgDir, true},
-    {"Pathnames", "ArchiviazionePratiche", &clsElabFileIni::ArchDir, true},
-    {"Pathnames", "TrasmissioneTelematica", &clsElabFileIni::TelDir, false},
-    {"Pathnames", "DriveTrasmissioneTelematica", &clsElabFileIni::TelDrive, true},
-    {"STAMPA", "StampantePCL", &clsElabFileIni::StampanteV, false},
-    {"TUTTOMODELLI", "DatabaseAnagrafico", &clsElabFileIni::TMDatabaseDirAna, false},
-    {"TUTTOMODELLI", "DatabaseComuni", &clsElabFileIni::TMDatabaseDirFDR, false},
-    {"TUTTOMODELLI", "DatabasePratiche", &clsElabFileIni::TMDatabaseDirPrt, false},
-    {"Licenza", "Denominazione", &clsElabFileIni::LicDenom, false},
-    {"Licenza", "Email", &clsElabFileIni::LicEmail, false},
-    {"Licenza", "sitoInvio", &clsElabFileIni::SitoInvio, false},
-    {"Licenza", "sitoPdfa", &clsElabFileIni::Sitopdfa, false},
-    {"Licenza", "gestoreposta", &clsElabFileIni::GestorePosta, false},
-    {"Licenza", "UserIdInfoCamere", &clsElabFileIni::UserId, false},
-    {"Pagamento", "CodPagamento", &clsElabFileIni::GestionePagamento, false},
-    {"Wizard", "DialogoPresentazione", &clsElabFileIni::Visualizza_first, false},
-    {"Wizard", "DialogoImportazione", &clsElabFileIni::Visualizza_Dimport, false},
-    {"QUARO", "Versione", &clsElabFileIni::KovaVer, true},
-    {"QUARO", "Tipoinstallazione", &clsElabFileIni::TipoInst, false},
-    {"QUARO", "Aggiornamento", &clsElabFileIni::KovaUpdate, true},
-    {"Firma", "ProgrammaFirma", &clsElabFileIni::ProgFirma, false},
-    {"Export", "FlagParcellazione", &clsElabFileIni::FlagParcellazione, false},
-    {"(derived)", "ErrDataReport", &clsElabFileIni::ErrDataReport, false},
+    {"Pathnames", "Homedir", &clsElabFileIni::Homedir, true, false},
+    {"Pathnames", "DatabaseAnagrafico", &clsElabFileIni::DatabaseDirAna, true, true},
+    {"Pathnames", "DatabaseComuni", &clsElabFileIni::DatabaseDirFDR, true, true},
+    {"Pathnames", "DatabasePratiche", &clsElabFileIni::DatabaseDirPrt, true, true},
+    {"Pathnames", "Tabelle", &clsElabFileIni::DatabaseDirTab, true, false},
+    {"Pathnames", "Documenti", &clsElabFileIni::DocDir, true, true},
+    {"Pathnames", "Programmi", &clsElabFileIni::PrgDir, true, true},
+    {"Pathnames", "ArchiviazionePratiche", &clsElabFileIni::ArchDir, true, true},
+    {"Pathnames", "TrasmissioneTelematica", &clsElabFileIni::TelDir, false, true},
+    {"Pathnames", "DriveTrasmissioneTelematica", &clsElabFileIni::TelDrive, true, true},
+    {"STAMPA", "StampantePCL", &clsElabFileIni::StampanteV, false, true},
+    {"TUTTOMODELLI", "DatabaseAnagrafico", &clsElabFileIni::TMDatabaseDirAna, false, true},
+    {"TUTTOMODELLI", "DatabaseComuni", &clsElabFileIni::TMDatabaseDirFDR, false, true},
+    {"TUTTOMODELLI", "DatabasePratiche", &clsElabFileIni::TMDatabaseDirPrt, false, true},
+    {"Licenza", "Denominazione", &clsElabFileIni::LicDenom, false, true},
+    {"Licenza", "Email", &clsElabFileIni::LicEmail, false, true},
+    {"Licenza", "sitoInvio", &clsElabFileIni::SitoInvio, false, true},
+    {"Licenza", "sitoPdfa", &clsElabFileIni::Sitopdfa, false, true},
+    {"Licenza", "gestoreposta", &clsElabFileIni::GestorePosta, false, true},
+    {"Licenza", "UserIdInfoCamere", &clsElabFileIni::UserId, false, true},
+    {"Pagamento", "CodPagamento", &clsElabFileIni::GestionePagamento, false, false},
+    {"Wizard", "DialogoPresentazione", &clsElabFileIni::Visualizza_first, false, false},
+    {"Wizard", "DialogoImportazione", &clsElabFileIni::Visualizza_Dimport, false, false},
+    {"QUARO", "Versione", &clsElabFileIni::KovaVer, true, false},
+    {"QUARO", "Tipoinstallazione", &clsElabFileIni::TipoInst, false, false},
+    {"QUARO", "Aggiornamento", &clsElabFileIni::KovaUpdate, true, false},
+    {"Firma", "ProgrammaFirma", &clsElabFileIni::ProgFirma, false, true},
+    {"Export", "FlagParcellazione", &clsElabFileIni::FlagParcellazione, false, false},
+    {"(derived)", "ErrDataReport", &clsElabFileIni::ErrDataReport, false, false},
 };
-constexpr std::size_t lastBeforeChambers = 19; // UserIdInfoCamere: the chambers follow it
 
 } // namespace
 
@@ -98,36 +99,48 @@ TEST_F(LoadTest, FullFileLoadsEveryProperty) {
     EXPECT_EQ(model.ErrDataReport(), QStringLiteral("C:\\NEW\\ERRDATA.TXT"));
 }
 
-TEST_F(LoadTest, MissingOptionalEntriesKeepTheValuesOfAnEarlierLoad) {
-    write(QuaroIni::full(QStringLiteral("old")));
-    clsElabFileIni model;
-    ASSERT_TRUE(model.LeggeFileIni());
-    QuaroIni bare = QuaroIni::full(QStringLiteral("new"));
-    for (const LoadedProperty& property : loadOrder) {
-        if (!property.required)
-            bare.remove(QString::fromUtf8(property.section), QString::fromUtf8(property.key));
+// A field the user cleared must not come back from an earlier load of the same object.
+TEST_F(LoadTest, MissingOrEmptyOptionalEntriesEmptyWhatTheDialogSavesAndKeepTheRest) {
+    for (const bool removed : {true, false}) {
+        SCOPED_TRACE(removed ? "missing" : "empty");
+        write(QuaroIni::full(QStringLiteral("old")));
+        clsElabFileIni model;
+        ASSERT_TRUE(model.LeggeFileIni());
+        QuaroIni bare = QuaroIni::full(QStringLiteral("new"));
+        for (const LoadedProperty& property : loadOrder) {
+            if (property.required)
+                continue;
+            const QString section = QString::fromUtf8(property.section);
+            const QString key = QString::fromUtf8(property.key);
+            if (removed)
+                bare.remove(section, key);
+            else
+                bare.set(section, key, QStringLiteral(""));
+        }
+        write(bare);
+        ASSERT_TRUE(model.LeggeFileIni());
+        for (const auto get :
+             {&clsElabFileIni::LicDenom, &clsElabFileIni::LicEmail, &clsElabFileIni::SitoInvio,
+              &clsElabFileIni::GestorePosta, &clsElabFileIni::UserId, &clsElabFileIni::ProgFirma,
+              &clsElabFileIni::TMDatabaseDirAna, &clsElabFileIni::StampanteV})
+            EXPECT_EQ((model.*get)(), QStringLiteral(""));
+        EXPECT_EQ(model.TelDir(), QStringLiteral("C:\\NEW\\PRTELE\\DATI"));
+        EXPECT_EQ(model.Sitopdfa(), QStringLiteral("https://webtelemaco.infocamere.it/aqua/"
+                                                   "aquasrvlt?nwxurl=/ptel/strumenti.naw"));
+        // Never written by the dialog: kept as the earlier load left them.
+        EXPECT_EQ(model.TipoInst(), QStringLiteral("old-tipo"));
+        EXPECT_EQ(model.GestionePagamento(), QStringLiteral("old-pag"));
+        EXPECT_EQ(model.FlagParcellazione(), QStringLiteral("old-flag"));
+        EXPECT_EQ(model.KovaVer(), QStringLiteral("new-ver"));
+        EXPECT_EQ(model.ErrDataReport(), QStringLiteral("C:\\NEW\\ERRDATA.TXT"));
     }
-    write(bare);
-    ASSERT_TRUE(model.LeggeFileIni());
-    EXPECT_EQ(model.LicDenom(), QStringLiteral("old denominazione"));
-    EXPECT_EQ(model.SitoInvio(), QStringLiteral("https://old.example.it"));
-    EXPECT_EQ(model.ProgFirma(), QStringLiteral("C:\\OLD\\DIKE.EXE"));
-    EXPECT_EQ(model.TipoInst(), QStringLiteral("old-tipo"));
-    EXPECT_EQ(model.TelDir(), QStringLiteral("C:\\OLD\\TEL"));
-    // Not kept: the printer falls back to the empty text, sitoPdfa to its default page.
-    EXPECT_EQ(model.StampanteV(), QStringLiteral(""));
-    EXPECT_EQ(model.Sitopdfa(),
-              QStringLiteral(
-                  "https://webtelemaco.infocamere.it/aqua/aquasrvlt?nwxurl=/ptel/strumenti.naw"));
-    EXPECT_EQ(model.KovaVer(), QStringLiteral("new-ver"));
-    EXPECT_EQ(model.ErrDataReport(), QStringLiteral("C:\\NEW\\ERRDATA.TXT"));
 }
 
 class RequiredEntryTest
     : public LoadTest
     , public ::testing::WithParamInterface<std::size_t> {};
 
-TEST_P(RequiredEntryTest, MissingRequiredEntryStopsTheLoadThere) {
+TEST_P(RequiredEntryTest, MissingRequiredEntryFailsTheLoadAndNamesItWhileTheRestIsRead) {
     const std::size_t missing = GetParam();
     const LoadedProperty& entry = loadOrder[missing];
     SCOPED_TRACE(entry.key);
@@ -135,6 +148,7 @@ TEST_P(RequiredEntryTest, MissingRequiredEntryStopsTheLoadThere) {
     write(QuaroIni::full(QStringLiteral("new")));
     clsElabFileIni fresh;
     ASSERT_TRUE(fresh.LeggeFileIni());
+    EXPECT_TRUE(fresh.missingEntries().isEmpty());
     write(QuaroIni::full(QStringLiteral("old")));
     clsElabFileIni model;
     ASSERT_TRUE(model.LeggeFileIni());
@@ -149,19 +163,42 @@ TEST_P(RequiredEntryTest, MissingRequiredEntryStopsTheLoadThere) {
         write(ini);
         model = old;
         EXPECT_FALSE(model.LeggeFileIni());
+        ASSERT_EQ(model.missingEntries().size(), 1);
+        EXPECT_EQ(model.missingEntries().first().section, QString::fromUtf8(entry.section));
+        EXPECT_EQ(model.missingEntries().first().key, QString::fromUtf8(entry.key));
         for (std::size_t i = 0; i < std::size(loadOrder); ++i) {
             // Bound to a reference first: GCC 12's bounds check misreads a member-function
             // pointer called straight out of the array.
             const auto& property = loadOrder[i];
             SCOPED_TRACE(property.key);
-            const clsElabFileIni& expected = i < missing ? fresh : old;
-            EXPECT_EQ((model.*property.get)(), (expected.*property.get)());
+            const QString got = (model.*property.get)();
+            if (i == missing && property.shown)
+                EXPECT_EQ(got, QStringLiteral(""));
+            else if (i == missing || property.get == &clsElabFileIni::ErrDataReport)
+                EXPECT_EQ(got, (old.*property.get)());
+            else
+                EXPECT_EQ(got, (fresh.*property.get)());
         }
-        const bool chambersRead = missing > lastBeforeChambers;
-        EXPECT_EQ(model.GestioneCCSede(1), chambersRead ? QStringLiteral("new-sede1") : QString());
-        EXPECT_EQ(model.CompName(1), QStringLiteral(""));
-        EXPECT_EQ(model.AppName(2), QStringLiteral(""));
+        EXPECT_EQ(model.GestioneCCSede(1), QStringLiteral("new-sede1"));
+        EXPECT_EQ(model.CompName(1), QStringLiteral("new-comp1-name"));
+        EXPECT_EQ(model.AppName(2), QStringLiteral("new-appl2-name"));
     }
+}
+
+TEST_F(LoadTest, EveryMissingRequiredEntryIsNamedInFileOrder) {
+    QuaroIni ini = QuaroIni::full(QStringLiteral("new"));
+    ini.remove(QStringLiteral("QUARO"), QStringLiteral("Aggiornamento"))
+        .set(QStringLiteral("Pathnames"), QStringLiteral("Documenti"), QStringLiteral(""));
+    write(ini);
+    clsElabFileIni model;
+    EXPECT_FALSE(model.LeggeFileIni());
+    ASSERT_EQ(model.missingEntries().size(), 2);
+    EXPECT_EQ(model.missingEntries().at(0).key, QStringLiteral("Documenti"));
+    EXPECT_EQ(model.missingEntries().at(1).section, QStringLiteral("QUARO"));
+    EXPECT_EQ(model.missingEntries().at(1).key, QStringLiteral("Aggiornamento"));
+    write(QuaroIni::full(QStringLiteral("new")));
+    EXPECT_TRUE(model.LeggeFileIni());
+    EXPECT_TRUE(model.missingEntries().isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachRequiredEntry, RequiredEntryTest, ::testing::ValuesIn([] {
@@ -180,6 +217,7 @@ TEST_F(LoadTest, TransmissionFolderIsDefaultedAndRepaired) {
         QString expectedTelDir;
         QString createdFolder;
         QString inFileAfter; // null: the key is still absent
+        QString existingFolder = {};
     };
     // The profile layer reads values without their surrounding blanks, so the blank value
     // reads back as the empty text while its line stays in the file.
@@ -193,6 +231,9 @@ TEST_F(LoadTest, TransmissionFolderIsDefaultedAndRepaired) {
          QStringLiteral("drive_c/TX/OUT"), QStringLiteral("C:\\TX\\OUT\\")},
         {"network share", QStringLiteral("\\\\SERVER\\SHARE\\TEL"), defaultFolder,
          QStringLiteral("drive_c/NEW/PRTELE/DATI"), defaultFolder},
+        {"existing network share", QStringLiteral("\\\\SRV\\SHARE\\TEL\\"),
+         QStringLiteral("\\\\SRV\\SHARE\\TEL"), QStringLiteral("unc/SRV/SHARE/TEL"),
+         QStringLiteral("\\\\SRV\\SHARE\\TEL\\"), QStringLiteral("unc/SRV/SHARE/TEL")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,6 +246,9 @@ TEST_F(LoadTest, TransmissionFolderIsDefaultedAndRepaired) {
         else
             ini.remove(section, key);
         own.writeFile(quaroPath, ini.bytes());
+        if (!c.existingFolder.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(own.path(c.existingFolder)));
+        }
 
         clsElabFileIni model;
         EXPECT_TRUE(model.LeggeFileIni());
@@ -215,6 +259,23 @@ TEST_F(LoadTest, TransmissionFolderIsDefaultedAndRepaired) {
         EXPECT_EQ(own.readFile(quaroPath).contains("\nTrasmissioneTelematica="),
                   !c.inFileAfter.isNull());
     }
+}
+
+TEST_F(LoadTest, APosixHomeGetsItsTransmissionFolderWithoutBackslashesInNames) {
+    const QString home = prefix.path(QStringLiteral("home"));
+    ASSERT_TRUE(QDir().mkpath(home));
+    QuaroIni ini = QuaroIni::full(QStringLiteral("new"));
+    ini.set(QStringLiteral("Pathnames"), QStringLiteral("Homedir"), home)
+        .remove(QStringLiteral("Pathnames"), QStringLiteral("TrasmissioneTelematica"));
+    write(ini);
+    clsElabFileIni model;
+    ASSERT_TRUE(model.LeggeFileIni());
+    EXPECT_EQ(model.TelDir(), home + QStringLiteral("\\PRTELE\\DATI"));
+    EXPECT_TRUE(QFileInfo(home + QStringLiteral("/PRTELE/DATI")).isDir());
+    EXPECT_EQ(QDir(home).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("PRTELE")});
+    EXPECT_EQ(QDir(prefix.root()).entryList({QStringLiteral("*\\*")}, QDir::AllEntries),
+              QStringList());
 }
 
 TEST_F(LoadTest, EnumerationsStopAtAGapAndAtOneHundred) {
@@ -284,7 +345,7 @@ TEST_F(LoadTest, FilingServiceAddressesAreNormalisedAndDefaulted) {
          QStringLiteral("https://pdfa.example.it")},
         {"another address", QString(), QStringLiteral("http://webtelemaco.infocamere.it"),
          std::nullopt, QStringLiteral("http://webtelemaco.infocamere.it"), pdfaDefault},
-        {"missing", QString(), std::nullopt, std::nullopt, before, pdfaDefault},
+        {"missing", QString(), std::nullopt, std::nullopt, QStringLiteral(""), pdfaDefault},
         {"old form from the prefix", QStringLiteral("Telemaco.Example.IT"),
          QStringLiteral("telemaco.example.it"), std::nullopt, https, pdfaDefault},
     };
@@ -324,12 +385,13 @@ TEST_F(LoadTest, PathsKeepTheirTrailingBackslashAsInTheFile) {
     EXPECT_EQ(model.PrgDir(), QStringLiteral("C:\\NEW\\PRG"));
 }
 
-TEST_F(LoadTest, FileWithoutHomedirLoadsNothing) {
+TEST_F(LoadTest, FileWithoutHomedirFailsAndStillLoadsWhatItHolds) {
     write(QuaroIni().set(QStringLiteral("Licenza"), QStringLiteral("Denominazione"),
                          QStringLiteral("x")));
     clsElabFileIni model;
     EXPECT_FALSE(model.LeggeFileIni());
     EXPECT_EQ(model.Homedir(), QStringLiteral(""));
-    EXPECT_EQ(model.LicDenom(), QStringLiteral(""));
+    EXPECT_EQ(model.LicDenom(), QStringLiteral("x"));
     EXPECT_EQ(model.ErrDataReport(), QStringLiteral(""));
+    EXPECT_EQ(model.missingEntries().first().key, QStringLiteral("Homedir"));
 }

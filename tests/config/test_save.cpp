@@ -143,4 +143,9 @@ TEST(ScriveIni, AFailureBeforeASuccessfulLastWriteIsStillAFailure) {
     EXPECT_EQ(model.ScriveIni(triplets), 0);
     EXPECT_EQ(iniEntry(prefix.path(quaroPath), QStringLiteral("Licenza"), QStringLiteral("Email")),
               QStringLiteral("nuovo@studio.it"));
+    // The reason is the refused write's, not the empty one of the writes that followed.
+    EXPECT_FALSE(model.lastWriteError().isEmpty());
+    const QString reason = model.lastWriteError();
+    model.ScriveEntryIni(QStringLiteral("Licenza"), QStringLiteral("bad=key"), QStringLiteral("x"));
+    EXPECT_EQ(reason, model.lastWriteError());
 }

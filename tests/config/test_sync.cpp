@@ -327,6 +327,31 @@ TEST_F(TerminalServerTest, ProfileFolderOfADomainAccount) {
     }
 }
 
+// Without a per-user Windows directory fixed by the prefix, the bare name reaches the copy the
+// synchronisation updates (under HOMESHARE here), as GetWindowsDirectory does on Windows.
+TEST_F(TerminalServerTest, EntriesAreReadAndWrittenInTheCopyTheSynchronisationUpdates) {
+    PrefixSettings::setValue(QStringLiteral("windows/userWindowsDirectory"), QString());
+    prefix.makeDirectory(QStringLiteral("unc/SRV/HOME/rossi/windows"));
+    qputenv("HOMESHARE", "\\\\SRV\\HOME\\rossi");
+    const QString homeCopy = QStringLiteral("unc/SRV/HOME/rossi/windows/quaro.ini");
+    write(sharedCopy, installation(QStringLiteral("5.00")));
+    write(homeCopy, installation(QStringLiteral("4.10"))
+                        .set(QStringLiteral("Licenza"), QStringLiteral("Email"),
+                             QStringLiteral("rossi@studio.it")));
+    write(systemCopy, installation(QStringLiteral("4.10")));
+
+    EXPECT_EQ(readThroughModel(QStringLiteral("QUARO"), QStringLiteral("Versione")),
+              QStringLiteral("5.00"));
+    EXPECT_EQ(readThroughModel(QStringLiteral("Licenza"), QStringLiteral("Email")),
+              QStringLiteral("rossi@studio.it"));
+    EXPECT_NE(model.ScriveEntryIni(QStringLiteral("Licenza"), QStringLiteral("Email"),
+                                   QStringLiteral("nuovo@studio.it")),
+              0);
+    EXPECT_EQ(entry(homeCopy, QStringLiteral("Licenza"), QStringLiteral("Email")),
+              QStringLiteral("nuovo@studio.it"));
+    EXPECT_EQ(entry(systemCopy, QStringLiteral("Licenza"), QStringLiteral("Email")), QString());
+}
+
 TEST(Workstation, OnlyTheUsersFileIsTouched) {
     const TempPrefix prefix;
     ClassKeysRegistry registry;

@@ -146,6 +146,17 @@ TEST_F(DialogSave, ArchiveDirectoryIsCreatedWithItsParents) {
     EXPECT_FALSE(form->isVisible());
 }
 
+TEST_F(DialogSave, ArchiveDirectoryIsCreatedAsTheFileNamesIt) {
+    setText("txtPra", QStringLiteral(" C:\\QUARO\\NUOVO\\2011 "));
+    pressOk();
+    EXPECT_TRUE(prompt.messages().isEmpty());
+    EXPECT_EQ(ini(QStringLiteral("Pathnames"), QStringLiteral("Archiviazionepratiche")),
+              QStringLiteral("C:\\QUARO\\NUOVO\\2011"));
+    EXPECT_EQ(QDir(toNativePath(QStringLiteral("C:\\QUARO\\NUOVO")))
+                  .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("2011")});
+}
+
 TEST_F(DialogSave, ArchiveDirectoryThatCannotBeCreatedStopsTheSave) {
     prefix.writeFile(QStringLiteral("drive_c/QUARO/FILE"), "x");
     setText("txtPra", QStringLiteral("C:\\QUARO\\FILE\\SUB"));

@@ -40,9 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"\\\\SRV\\PRG\\SETUP", "unc/SRV/PRG/SETUP"},
                       PathCase{"//SRV/PRG/../../x", "unc/SRV/PRG/x"}));
 
-TEST(WindowsPath, PosixAbsolutePathPassesThrough) {
+TEST(WindowsPath, PosixAbsolutePathPassesThroughWithItsBackslashesSeparating) {
     const TempPrefix prefix;
     EXPECT_EQ(toNativePath(QStringLiteral("/usr/share/X")), QStringLiteral("/usr/share/X"));
+    EXPECT_EQ(toNativePath(QStringLiteral("/tmp/x\\PRTELE\\DATI")),
+              QStringLiteral("/tmp/x/PRTELE/DATI"));
 }
 
 TEST(WindowsPath, EmptyPathIsEmpty) {
