@@ -3,6 +3,7 @@
 #include "Terminal.h"
 #include "Usage.h"
 #include "config/SharedIni.h"
+#include "platform/Registry.h"
 #include "services/Modinfo.h"
 
 namespace kovaconf::app {
@@ -46,7 +47,13 @@ int runWhich(const QStringList& arguments) {
     if (!error.isEmpty())
         return commandMisuse("which", error);
     config::sharedIni().LeggeFileIni();
-    printLine(services::CercaProgramma(arguments.first()));
+    const QString location = services::CercaProgramma(arguments.first());
+    // Entries of a registry file that cannot be read whole would be missed without a word.
+    if (const QString unreadable = platform::registry::registryFileError(); !unreadable.isEmpty()) {
+        printError(unreadable);
+        return ExitFailure;
+    }
+    printLine(location);
     return ExitSuccess;
 }
 

@@ -20,12 +20,15 @@ QString classesPath(const QString& key) {
 }
 
 [[noreturn]] void failRegistration(const QString& action, long error) {
-    throw ControlError(SELFREG_E_CLASS,
-                       QStringLiteral("Impossibile ") + action +
-                           QStringLiteral(" il controllo Configura: il registro ") +
-                           platform::Prefix::filePath(QStringLiteral("system.reg")) +
-                           QStringLiteral(" non può essere scritto (errore ") +
-                           QString::number(error) + QStringLiteral(")."));
+    const QString unreadable = registryFileError();
+    const QString reason = unreadable.isEmpty()
+                               ? QStringLiteral("il registro ") +
+                                     platform::Prefix::filePath(QStringLiteral("system.reg")) +
+                                     QStringLiteral(" non può essere scritto (errore ") +
+                                     QString::number(error) + QStringLiteral(").")
+                               : unreadable;
+    throw ControlError(SELFREG_E_CLASS, QStringLiteral("Impossibile ") + action +
+                                            QStringLiteral(" il controllo Configura: ") + reason);
 }
 
 long writeEntry(const RegistrationEntry& entry) {
@@ -68,18 +71,24 @@ long removeEntries() {
 
 } // namespace
 
+// The registry file is read once and written once: a registration cut short (a failure, a
+// killed process) leaves the file as it was, never a class without its entries.
 void registerServer(const QString& libraryPath) {
+    RegistryBatch batch;
     for (const RegistrationEntry& entry : registrationEntries(libraryPath)) {
         const long result = writeEntry(entry);
-        if (result != ERROR_SUCCESS) {
-            removeEntries();
+        if (result != ERROR_SUCCESS)
             failRegistration(QStringLiteral("registrare"), result);
-        }
     }
+    if (const long result = batch.commit(); result != ERROR_SUCCESS)
+        failRegistration(QStringLiteral("registrare"), result);
 }
 
 void unregisterServer() {
-    const long result = removeEntries();
+    RegistryBatch batch;
+    long result = removeEntries();
+    if (result == ERROR_SUCCESS)
+        result = batch.commit();
     if (result != ERROR_SUCCESS)
         failRegistration(QStringLiteral("rimuovere"), result);
 }

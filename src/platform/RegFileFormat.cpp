@@ -9,11 +9,14 @@ namespace kovaconf::platform::registry {
 namespace {
 
 constexpr QByteArrayView kHeader = "REGEDIT4";
+constexpr QByteArrayView kHeader5 = "Windows Registry Editor Version 5.00";
+constexpr QByteArrayView kUtf16Mark = "\xFF\xFE";
+constexpr QByteArrayView kUtf8Mark = "\xEF\xBB\xBF";
 constexpr QByteArrayView kRootName = "HKEY_LOCAL_MACHINE";
 constexpr qsizetype kMaxKeyName = 255;
 constexpr qsizetype kHexLineWidth = 76;
 
-// Hands out the lines of the file; CRLF, LF and CR all end a line.
+// Hands out the lines of the file with their numbers; CRLF, LF and CR all end a line.
 class LineReader {
 public:
     explicit LineReader(QByteArrayView text)
@@ -31,12 +34,16 @@ public:
             ++m_position;
         if (m_position < m_text.size() && m_text[m_position] == '\n')
             ++m_position;
+        ++m_number;
         return true;
     }
+
+    qsizetype number() const { return m_number; }
 
 private:
     QByteArrayView m_text;
     qsizetype m_position = 0;
+    qsizetype m_number = 0;
 };
 
 bool hasLineEnd(QStringView name) {
@@ -106,82 +113,91 @@ std::optional<QByteArray> parseQuoted(QByteArrayView text, qsizetype* end) {
     return std::nullopt;
 }
 
-// The bytes of a hex list, joining continuation lines ending in "\".
-std::optional<QByteArray> readHexList(QByteArrayView first, LineReader& reader) {
-    QByteArray joined = first.trimmed().toByteArray();
+// The string types, whose hex form holds UTF-16LE text in a Version 5.00 file.
+bool isTextType(std::uint32_t type) {
+    return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ;
+}
+
+QByteArray utf16Bytes(const QString& text) {
+    QByteArray bytes;
+    bytes.reserve(text.size() * 2);
+    for (const QChar c : text) {
+        bytes.append(static_cast<char>(c.unicode() & 0xFF));
+        bytes.append(static_cast<char>(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+QString fromUtf16Bytes(QByteArrayView bytes) {
+    QString text;
+    text.reserve(bytes.size() / 2);
+    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+        text.append(QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                                static_cast<unsigned char>(bytes[i + 1]) << 8)));
+    return text;
+}
+
+// The reader of one file: the current key, the form of its hex text, and the first failure.
+class Parser {
+public:
+    Parser(QByteArrayView text, RegFileKind kind)
+        : m_reader(text)
+        , m_kind(kind) {}
+
+    RegFileContents run();
+
+private:
+    bool fail(const QString& reason) {
+        if (m_error.isEmpty()) {
+            m_error = reason;
+            m_errorLine = m_lineOfEntry;
+        }
+        return false;
+    }
+
+    bool parseLine(QByteArrayView line);
+    bool parseKeyLine(QByteArrayView line);
+    bool parseValueLine(QByteArrayView line);
+    std::optional<RegistryValue> parseData(QByteArrayView data);
+    std::optional<QByteArray> readHexList(QByteArrayView first);
+    std::optional<QByteArray> hexText(std::uint32_t type, QByteArray bytes);
+
+    LineReader m_reader;
+    RegFileKind m_kind;
+    std::unique_ptr<RegistryKey> m_root = std::make_unique<RegistryKey>();
+    RegistryKey* m_current = nullptr;
+    bool m_headerSeen = false;
+    qsizetype m_lineOfEntry = 0;
+    QString m_error;
+    qsizetype m_errorLine = 0;
+};
+
+RegFileContents Parser::run() {
     QByteArrayView line;
-    while (joined.endsWith('\\')) {
-        joined.chop(1);
-        if (!reader.next(&line))
-            break;
-        joined.append(line.trimmed());
+    while (m_reader.next(&line)) {
+        m_lineOfEntry = m_reader.number();
+        if (!parseLine(line.trimmed()))
+            return {nullptr, m_kind, m_error, m_errorLine};
     }
-    return parseHexBytes(joined);
+    return {std::move(m_root), m_kind, {}, 0};
 }
 
-// The value of `data` (what follows "="); nullopt for a malformed one.
-std::optional<RegistryValue> parseData(QByteArrayView data, LineReader& reader) {
-    if (data.startsWith('"')) {
-        qsizetype end = 0;
-        std::optional<QByteArray> text = parseQuoted(data, &end);
-        if (!text || !data.sliced(end).trimmed().isEmpty())
-            return std::nullopt;
-        text->append('\0');
-        return RegistryValue{REG_SZ, *text};
+bool Parser::parseLine(QByteArrayView line) {
+    if (line.isEmpty() || line.startsWith(';'))
+        return true;
+    const QByteArrayView header = m_kind == RegFileKind::Version5 ? kHeader5 : kHeader;
+    if (!m_headerSeen) {
+        m_headerSeen = true;
+        if (line == header)
+            return true;
+        if (line == kHeader5)
+            return fail(QStringLiteral("un file \"Windows Registry Editor Version 5.00\" deve "
+                                       "essere in UTF-16 con il segno di ordine dei byte"));
+        return fail(QStringLiteral("manca l'intestazione ") + QString::fromLatin1(header));
     }
-    const QByteArray lower =
-        data.first(std::min<qsizetype>(data.size(), 16)).toByteArray().toLower();
-    if (lower.startsWith("dword:")) {
-        const std::optional<std::uint32_t> number = parseHexNumber(data.sliced(6).trimmed());
-        if (!number)
-            return std::nullopt;
-        return dwordValue(*number);
-    }
-    std::uint32_t type = REG_BINARY;
-    qsizetype listStart = 0;
-    if (lower.startsWith("hex:")) {
-        listStart = 4;
-    } else if (lower.startsWith("hex(")) {
-        const qsizetype close = data.indexOf("):");
-        if (close < 0)
-            return std::nullopt;
-        const std::optional<std::uint32_t> number = parseHexNumber(data.sliced(4, close - 4));
-        if (!number)
-            return std::nullopt;
-        type = *number;
-        listStart = close + 2;
-    } else {
-        return std::nullopt;
-    }
-    const std::optional<QByteArray> bytes = readHexList(data.sliced(listStart), reader);
-    if (!bytes)
-        return std::nullopt;
-    return RegistryValue{type, *bytes};
-}
-
-// One `"name"=data` or `@=data` line of the current key.
-void parseValueLine(QByteArrayView line, LineReader& reader, RegistryKey& key) {
-    QString name;
-    qsizetype position = 0;
-    if (line.startsWith('@')) {
-        position = 1;
-    } else {
-        std::optional<QByteArray> quoted = parseQuoted(line, &position);
-        if (!quoted)
-            return;
-        name = fromWindows1252(*quoted);
-    }
-    QByteArrayView rest = line.sliced(position).trimmed();
-    if (!rest.startsWith('='))
-        return;
-    rest = rest.sliced(1).trimmed();
-    if (rest == "-") {
-        key.removeValue(name);
-        return;
-    }
-    std::optional<RegistryValue> value = parseData(rest, reader);
-    if (value)
-        key.setValue(name, std::move(*value));
+    if (line.startsWith('['))
+        return parseKeyLine(line);
+    return parseValueLine(line);
 }
 
 // The path of a "[HKEY_LOCAL_MACHINE\...]" line below the root; nullopt for another root
@@ -206,29 +222,188 @@ std::optional<QStringList> parseKeyPath(QByteArrayView inner) {
     return components;
 }
 
-// Handles a key line; returns the key that the following values belong to, or nullptr.
-RegistryKey* parseKeyLine(QByteArrayView line, RegistryKey& root) {
-    if (!line.endsWith(']'))
-        return nullptr;
+bool Parser::parseKeyLine(QByteArrayView line) {
+    if (!line.endsWith(']') || line.size() < 2)
+        return fail(QStringLiteral("il nome della chiave non termina con ]"));
     QByteArrayView inner = line.sliced(1, line.size() - 2);
     const bool remove = inner.startsWith('-');
     if (remove)
         inner = inner.sliced(1);
     const std::optional<QStringList> path = parseKeyPath(inner);
     if (!path)
-        return nullptr;
+        return fail(QStringLiteral("la chiave non è sotto HKEY_LOCAL_MACHINE o ha un nome "
+                                   "troppo lungo"));
+    m_current = nullptr;
     if (remove) {
-        RegistryKey* parent = &root;
+        RegistryKey* parent = m_root.get();
         for (qsizetype i = 0; parent && i + 1 < path->size(); ++i)
             parent = parent->child(path->at(i));
         if (parent && !path->isEmpty())
             parent->removeChild(path->last());
-        return nullptr;
+        return true;
     }
-    RegistryKey* key = &root;
+    RegistryKey* key = m_root.get();
     for (const QString& component : *path)
         key = key->ensureChild(component);
-    return key;
+    m_current = key;
+    return true;
+}
+
+// One `"name"=data` or `@=data` line of the current key.
+bool Parser::parseValueLine(QByteArrayView line) {
+    if (!m_current)
+        return fail(QStringLiteral("il valore non appartiene ad alcuna chiave"));
+    QString name;
+    qsizetype position = 0;
+    if (line.startsWith('@')) {
+        position = 1;
+    } else {
+        std::optional<QByteArray> quoted =
+            line.startsWith('"') ? parseQuoted(line, &position) : std::nullopt;
+        if (!quoted)
+            return fail(QStringLiteral("il nome del valore non è tra virgolette"));
+        name = fromWindows1252(*quoted);
+    }
+    QByteArrayView rest = line.sliced(position).trimmed();
+    if (!rest.startsWith('='))
+        return fail(QStringLiteral("manca il segno = dopo il nome del valore"));
+    rest = rest.sliced(1).trimmed();
+    if (rest == "-") {
+        m_current->removeValue(name);
+        return true;
+    }
+    std::optional<RegistryValue> value = parseData(rest);
+    if (!value)
+        return false;
+    m_current->setValue(name, std::move(*value));
+    return true;
+}
+
+// The value of `data` (what follows "="); nullopt, with the failure noted, for a malformed one.
+std::optional<RegistryValue> Parser::parseData(QByteArrayView data) {
+    if (data.startsWith('"')) {
+        qsizetype end = 0;
+        std::optional<QByteArray> text = parseQuoted(data, &end);
+        if (!text) {
+            fail(QStringLiteral("la stringa non è chiusa da virgolette"));
+            return std::nullopt;
+        }
+        if (!data.sliced(end).trimmed().isEmpty()) {
+            fail(QStringLiteral("testo dopo la stringa chiusa"));
+            return std::nullopt;
+        }
+        text->append('\0');
+        return RegistryValue{REG_SZ, *text};
+    }
+    const QByteArray lower =
+        data.first(std::min<qsizetype>(data.size(), 16)).toByteArray().toLower();
+    if (lower.startsWith("dword:")) {
+        const std::optional<std::uint32_t> number = parseHexNumber(data.sliced(6).trimmed());
+        if (!number) {
+            fail(QStringLiteral("il numero dword non è di 1-8 cifre esadecimali"));
+            return std::nullopt;
+        }
+        return dwordValue(*number);
+    }
+    std::uint32_t type = REG_BINARY;
+    qsizetype listStart = 0;
+    if (lower.startsWith("hex:")) {
+        listStart = 4;
+    } else if (lower.startsWith("hex(")) {
+        const qsizetype close = data.indexOf("):");
+        const std::optional<std::uint32_t> number =
+            close < 0 ? std::nullopt : parseHexNumber(data.sliced(4, close - 4));
+        if (!number) {
+            fail(QStringLiteral("il tipo hex(...) non è valido"));
+            return std::nullopt;
+        }
+        type = *number;
+        listStart = close + 2;
+    } else {
+        fail(QStringLiteral("il dato non è una stringa, un dword né un elenco esadecimale"));
+        return std::nullopt;
+    }
+    std::optional<QByteArray> bytes = readHexList(data.sliced(listStart));
+    if (!bytes)
+        return std::nullopt;
+    bytes = hexText(type, std::move(*bytes));
+    if (!bytes)
+        return std::nullopt;
+    return RegistryValue{type, *bytes};
+}
+
+// The bytes of a hex list, joining continuation lines ending in "\".
+std::optional<QByteArray> Parser::readHexList(QByteArrayView first) {
+    QByteArray joined = first.trimmed().toByteArray();
+    QByteArrayView line;
+    while (joined.endsWith('\\')) {
+        joined.chop(1);
+        if (!m_reader.next(&line)) {
+            fail(QStringLiteral("l'elenco esadecimale continua oltre la fine del file"));
+            return std::nullopt;
+        }
+        joined.append(line.trimmed());
+    }
+    std::optional<QByteArray> bytes = parseHexBytes(joined);
+    if (!bytes)
+        fail(QStringLiteral("l'elenco esadecimale non è valido"));
+    return bytes;
+}
+
+// In a Version 5.00 file the hex form of a string type is UTF-16LE; the registry holds the
+// Windows-1252 bytes the "A" functions deliver.
+std::optional<QByteArray> Parser::hexText(std::uint32_t type, QByteArray bytes) {
+    if (m_kind != RegFileKind::Version5 || !isTextType(type))
+        return bytes;
+    if (bytes.size() % 2 != 0) {
+        fail(QStringLiteral("il testo UTF-16 del valore ha un numero dispari di byte"));
+        return std::nullopt;
+    }
+    std::optional<QByteArray> narrow = toWindows1252(fromUtf16Bytes(bytes));
+    if (!narrow)
+        fail(QStringLiteral("il valore contiene caratteri che Windows-1252 non ha"));
+    return narrow;
+}
+
+// The UTF-16LE text of a Version 5.00 file as Windows-1252 lines, one "\n" after each, so
+// that line numbers stay those of the file.
+std::optional<QByteArray> narrowLines(const QString& text, qsizetype* failedLine) {
+    QByteArray narrow;
+    narrow.reserve(text.size());
+    qsizetype number = 0;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = start;
+        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
+            ++end;
+        ++number;
+        const std::optional<QByteArray> line =
+            toWindows1252(QStringView(text).sliced(start, end - start));
+        if (!line) {
+            *failedLine = number;
+            return std::nullopt;
+        }
+        narrow.append(*line);
+        narrow.append('\n');
+        if (end < text.size() && text[end] == u'\r')
+            ++end;
+        if (end < text.size() && text[end] == u'\n')
+            ++end;
+        start = end;
+    }
+    return narrow;
+}
+
+RegFileContents parseVersion5(QByteArrayView bytes) {
+    if (bytes.size() % 2 != 0)
+        return {nullptr, RegFileKind::Version5,
+                QStringLiteral("il testo UTF-16 ha un numero dispari di byte"), 1};
+    qsizetype failedLine = 0;
+    const std::optional<QByteArray> narrow = narrowLines(fromUtf16Bytes(bytes), &failedLine);
+    if (!narrow)
+        return {nullptr, RegFileKind::Version5,
+                QStringLiteral("la riga contiene caratteri che Windows-1252 non ha"), failedLine};
+    return Parser(*narrow, RegFileKind::Version5).run();
 }
 
 QByteArray escapedQuoted(QByteArrayView bytes) {
@@ -271,7 +446,7 @@ void appendHexList(QByteArray& out, QByteArrayView bytes, qsizetype column) {
     }
 }
 
-void appendValue(QByteArray& out, const RegistryKey::NamedValue& entry) {
+void appendValue(QByteArray& out, const RegistryKey::NamedValue& entry, RegFileKind kind) {
     const qsizetype lineStart = out.size();
     if (entry.name.isEmpty())
         out.append('@');
@@ -287,59 +462,54 @@ void appendValue(QByteArray& out, const RegistryKey::NamedValue& entry) {
     } else {
         out.append(value.type == REG_BINARY ? QByteArray("hex:")
                                             : "hex(" + QByteArray::number(value.type, 16) + "):");
-        appendHexList(out, value.data, out.size() - lineStart);
+        const bool wide = kind == RegFileKind::Version5 && isTextType(value.type);
+        appendHexList(out, wide ? utf16Bytes(fromWindows1252(value.data)) : value.data,
+                      out.size() - lineStart);
     }
     out.append("\r\n");
 }
 
-void appendKey(QByteArray& out, const RegistryKey& key, const QByteArray& path) {
+void appendKey(QByteArray& out, const RegistryKey& key, const QByteArray& path, RegFileKind kind) {
     out.append('[');
     out.append(path);
     out.append("]\r\n");
     for (const auto& entry : key.values())
-        appendValue(out, entry.second);
+        appendValue(out, entry.second, kind);
     out.append("\r\n");
     for (const auto& child : key.children())
-        appendKey(out, *child.second, path + '\\' + toWindows1252Lossy(child.second->name()));
+        appendKey(out, *child.second, path + '\\' + toWindows1252Lossy(child.second->name()), kind);
 }
 
 } // namespace
 
-std::unique_ptr<RegistryKey> parseRegFile(QByteArrayView bytes) {
-    auto root = std::make_unique<RegistryKey>();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes = bytes.sliced(3);
-    LineReader reader(bytes);
-    RegistryKey* current = nullptr;
-    QByteArrayView line;
-    while (reader.next(&line)) {
-        line = line.trimmed();
-        if (line.isEmpty() || line.startsWith(';') || line == kHeader)
-            continue;
-        if (line.startsWith('['))
-            current = parseKeyLine(line, *root);
-        else if (current)
-            parseValueLine(line, reader, *current);
-    }
-    return root;
+RegFileContents parseRegFile(QByteArrayView bytes) {
+    if (bytes.startsWith(kUtf16Mark))
+        return parseVersion5(bytes.sliced(kUtf16Mark.size()));
+    if (bytes.startsWith(kUtf8Mark))
+        bytes = bytes.sliced(kUtf8Mark.size());
+    return Parser(bytes, RegFileKind::Regedit4).run();
 }
 
-QByteArray formatRegFile(const RegistryKey& root) {
+QByteArray formatRegFile(const RegistryKey& root, RegFileKind kind) {
     QByteArray out;
-    out.append(kHeader);
+    out.append(kind == RegFileKind::Version5 ? kHeader5 : kHeader);
     out.append("\r\n\r\n");
     if (!root.values().empty()) {
         out.append('[');
         out.append(kRootName);
         out.append("]\r\n");
         for (const auto& entry : root.values())
-            appendValue(out, entry.second);
+            appendValue(out, entry.second, kind);
         out.append("\r\n");
     }
     const QByteArray rootPath = kRootName.toByteArray();
     for (const auto& child : root.children())
-        appendKey(out, *child.second, rootPath + '\\' + toWindows1252Lossy(child.second->name()));
-    return out;
+        appendKey(out, *child.second, rootPath + '\\' + toWindows1252Lossy(child.second->name()),
+                  kind);
+    if (kind == RegFileKind::Regedit4)
+        return out;
+    // Every byte written above is Windows-1252, so the text converts without loss.
+    return kUtf16Mark.toByteArray() + utf16Bytes(fromWindows1252(out));
 }
 
 bool isValidKeyName(const QString& name) {

@@ -1,20 +1,39 @@
-// The REGEDIT4 text form of the registry file: the reader, which skips any line it cannot
-// understand, and the writer, whose output the reader turns back into the same tree.
+// The text forms of the registry file: REGEDIT4 in Windows-1252 and "Windows Registry Editor
+// Version 5.00" in UTF-16LE. The reader takes a file whole or not at all, naming the first
+// line it cannot understand; the writer writes in the form the file was read in.
 #pragma once
 
 #include "RegistryTree.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QString>
 #include <memory>
 
 namespace kovaconf::platform::registry {
 
-// The root is HKEY_LOCAL_MACHINE; keys of other roots and malformed lines are skipped.
-std::unique_ptr<RegistryKey> parseRegFile(QByteArrayView bytes);
+enum class RegFileKind {
+    Regedit4, // "REGEDIT4", Windows-1252 bytes
+    Version5, // "Windows Registry Editor Version 5.00", UTF-16LE with a byte-order mark
+};
 
-// Windows-1252 bytes, CRLF line ends, every key in case-insensitive order.
-QByteArray formatRegFile(const RegistryKey& root);
+struct RegFileContents {
+    std::unique_ptr<RegistryKey> root;
+    RegFileKind kind = RegFileKind::Regedit4;
+    // Empty when the file was read whole; otherwise why not, and at which line (1-based).
+    QString error;
+    qsizetype errorLine = 0;
+
+    bool readWhole() const { return error.isEmpty(); }
+};
+
+// The root is HKEY_LOCAL_MACHINE. An empty file is an empty registry in REGEDIT4 form.
+// A line the reader cannot understand (another root, a malformed key or value, a string
+// or hex list cut short, a character that Windows-1252 lacks) fails the whole file.
+RegFileContents parseRegFile(QByteArrayView bytes);
+
+// CRLF line ends, every key in case-insensitive order, in the given form.
+QByteArray formatRegFile(const RegistryKey& root, RegFileKind kind = RegFileKind::Regedit4);
 
 // A key name the file can hold: 1 to 255 characters of Windows-1252, no "\" and no line end.
 bool isValidKeyName(const QString& name);

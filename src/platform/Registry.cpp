@@ -12,6 +12,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <unordered_map>
+#include <utility>
 
 namespace kovaconf::platform::registry {
 
@@ -27,8 +28,11 @@ class Store {
 public:
     QMutex mutex;
 
-    // The tree as the file has it now (read again when the file changed).
+    // The tree as the file has it now (read again when the file changed). While a batch is
+    // open the tree read at its start is kept, with the batch's changes.
     RegistryKey& root() {
+        if (m_batchDepth > 0 && m_root)
+            return *m_root;
         const QString path = Prefix::filePath(QStringLiteral("system.reg"));
         const FileStamp stamp = FileStamp::of(path);
         if (!m_root || path != m_path || !(stamp == m_stamp) || stamp.isRecent())
@@ -36,16 +40,42 @@ public:
         return *m_root;
     }
 
+    // Why the file cannot be read whole; empty when it can. Call root() first.
+    const QString& fileError() const { return m_error; }
+
     // Replaces the file with the tree; on failure the tree is dropped so that the next
-    // call sees the file as it is.
+    // call sees the file as it is. Inside a batch the write waits for its commit.
     long save() {
-        QDir().mkpath(Prefix::root());
-        if (replaceFileAtomically(m_path, formatRegFile(*m_root), nullptr)) {
-            m_stamp = FileStamp::of(m_path);
+        if (!m_error.isEmpty())
+            return ERROR_BADDB;
+        if (m_batchDepth > 0) {
+            m_batchChanged = true;
             return ERROR_SUCCESS;
         }
-        m_root.reset();
-        return ERROR_CANTWRITE;
+        return write();
+    }
+
+    void beginBatch() {
+        if (m_batchDepth == 0) {
+            root();
+            m_batchChanged = false;
+        }
+        ++m_batchDepth;
+    }
+
+    // The last end of a batch writes its changes once, or (dropped) forgets them.
+    long endBatch(bool commit) {
+        if (--m_batchDepth > 0)
+            return ERROR_SUCCESS;
+        const bool changed = std::exchange(m_batchChanged, false);
+        if (!commit) {
+            if (changed)
+                forget();
+            return ERROR_SUCCESS;
+        }
+        if (!m_error.isEmpty())
+            return ERROR_BADDB;
+        return changed ? write() : ERROR_SUCCESS;
     }
 
     // An open key: its path below HKEY_LOCAL_MACHINE and the key it was last found at.
@@ -76,18 +106,57 @@ public:
     void keysRemoved() { ++m_generation; }
 
 private:
-    void load(const QString& path, const FileStamp& stamp) {
-        QFile file(path);
-        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        m_root = parseRegFile(bytes);
+    // A prefix that does not exist is not created here: only the demo command creates one.
+    long write() {
+        if (replaceFileAtomically(m_path, formatRegFile(*m_root, m_kind), nullptr)) {
+            m_stamp = FileStamp::of(m_path);
+            return ERROR_SUCCESS;
+        }
+        forget();
+        return ERROR_CANTWRITE;
+    }
+
+    // The next call reads the file again; keys found before are looked up again.
+    void forget() {
+        m_root.reset();
         ++m_generation;
+    }
+
+    void load(const QString& path, const FileStamp& stamp) {
         m_path = path;
         m_stamp = stamp;
+        ++m_generation;
+        m_error.clear();
+        m_kind = RegFileKind::Regedit4;
+        QFile file(path);
+        if (stamp.exists && !file.open(QIODevice::ReadOnly)) {
+            m_root = std::make_unique<RegistryKey>();
+            m_error = QStringLiteral("Il registro %1 non può essere letto: %2.")
+                          .arg(QDir::toNativeSeparators(path), file.errorString());
+            return;
+        }
+        RegFileContents contents = parseRegFile(file.isOpen() ? file.readAll() : QByteArray());
+        m_kind = contents.kind;
+        if (contents.readWhole()) {
+            m_root = std::move(contents.root);
+            return;
+        }
+        // Nothing of a file that is not read whole is used or written back.
+        m_root = std::make_unique<RegistryKey>();
+        m_error = QStringLiteral("Il registro %1 non può essere letto alla riga %2: %3. Il file "
+                                 "non è stato modificato.")
+                      .arg(QDir::toNativeSeparators(path))
+                      .arg(contents.errorLine)
+                      .arg(contents.error);
     }
 
     QString m_path;
     FileStamp m_stamp;
     std::unique_ptr<RegistryKey> m_root;
+    RegFileKind m_kind = RegFileKind::Regedit4;
+    QString m_error;
+    int m_batchDepth = 0;
+    bool m_batchChanged = false;
     std::unordered_map<HKEY, Handle> m_handles;
     HKEY m_nextHandle = 0x1000;
     quint64 m_generation = 0;
@@ -108,6 +177,8 @@ RegistryKey* walk(RegistryKey* key, const QStringList& path) {
 // ERROR_KEY_DELETED when its key is gone.
 long keyOf(Store& registry, HKEY handle, RegistryKey** key, QStringList* path = nullptr) {
     RegistryKey& root = registry.root();
+    if (!registry.fileError().isEmpty())
+        return ERROR_BADDB;
     if (handle == HKEY_LOCAL_MACHINE) {
         *key = &root;
         return ERROR_SUCCESS;
@@ -265,6 +336,36 @@ long regDeleteTree(HKEY key, const QString& subKey) {
     }
     registry.keysRemoved();
     return registry.save();
+}
+
+QString registryFileError() {
+    Store& registry = store();
+    QMutexLocker lock(&registry.mutex);
+    registry.root();
+    return registry.fileError();
+}
+
+RegistryBatch::RegistryBatch() {
+    Store& registry = store();
+    QMutexLocker lock(&registry.mutex);
+    registry.beginBatch();
+}
+
+RegistryBatch::~RegistryBatch() {
+    if (m_open) {
+        Store& registry = store();
+        QMutexLocker lock(&registry.mutex);
+        registry.endBatch(false);
+    }
+}
+
+long RegistryBatch::commit() {
+    if (!m_open)
+        return ERROR_SUCCESS;
+    m_open = false;
+    Store& registry = store();
+    QMutexLocker lock(&registry.mutex);
+    return registry.endBatch(true);
 }
 
 long regCloseKey(HKEY key) {

@@ -1,7 +1,7 @@
-// The registry stand-in: HKEY_LOCAL_MACHINE kept in <prefix>/system.reg, a REGEDIT4
-// text file. The functions follow the Windows registry calls the component makes:
-// handles, error codes, value types and raw value bytes (strings in Windows-1252 with
-// their terminating zero, as the Windows "A" functions deliver them).
+// The registry stand-in: HKEY_LOCAL_MACHINE kept in <prefix>/system.reg, a REGEDIT4 (or
+// regedit Version 5.00) text file. The functions follow the Windows registry calls the component
+// makes: handles, error codes, value types and raw value bytes (strings in Windows-1252 with their
+// terminating zero, as the Windows "A" functions deliver them).
 #pragma once
 
 #include <QByteArray>
@@ -32,6 +32,7 @@ inline constexpr long ERROR_INVALID_HANDLE = 6;
 inline constexpr long ERROR_INVALID_PARAMETER = 87;
 inline constexpr long ERROR_MORE_DATA = 234;
 inline constexpr long ERROR_NO_MORE_ITEMS = 259;
+inline constexpr long ERROR_BADDB = 1009;
 inline constexpr long ERROR_CANTWRITE = 1013;
 inline constexpr long ERROR_KEY_DELETED = 1018;
 
@@ -78,6 +79,29 @@ long regDeleteTree(HKEY key, const QString& subKey);
 
 // Every handle but HKEY_LOCAL_MACHINE is invalid after its close.
 long regCloseKey(HKEY key);
+
+// A registry file that cannot be read whole is neither used nor rewritten: every call then
+// fails with ERROR_BADDB, and this says why, in Italian, naming the file and the line. The
+// empty text when the file is readable (or missing: an empty registry).
+QString registryFileError();
+
+// Gathers the writes made while it is open into one replacement of the file: the file is read
+// once when the first batch opens and written once by the commit of the last, in the form it
+// was read in. A batch dropped without commit leaves the file as it was. Meant for one thread
+// at a time, as registration is.
+class RegistryBatch {
+public:
+    RegistryBatch();
+    ~RegistryBatch();
+    RegistryBatch(const RegistryBatch&) = delete;
+    RegistryBatch& operator=(const RegistryBatch&) = delete;
+
+    // Writes the gathered changes: ERROR_SUCCESS, ERROR_CANTWRITE or ERROR_BADDB.
+    long commit();
+
+private:
+    bool m_open = true;
+};
 
 // Encoders of the value types the component reads and writes. Text becomes Windows-1252
 // with "?" for a character that has no byte there, as the ANSI conversion of Windows does.

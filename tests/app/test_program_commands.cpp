@@ -131,4 +131,16 @@ TEST_F(ProgramCommands, HelpListsTheCommandsAfterTheGlobalOptions) {
         EXPECT_THAT(run.out.toStdString(), ::testing::HasSubstr(usage));
 }
 
+TEST_F(ProgramCommands, WhichFailsOnARegistryItCannotReadWhole) {
+    const QByteArray registry = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n"
+                                "\"v\"=\"unterminated\r\n";
+    prefix.writeFile(QStringLiteral("system.reg"), registry);
+    const ProgramRun run =
+        runProgram(prefix, {QStringLiteral("which"), QStringLiteral("KOVA.EXE")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_THAT(run.err.toStdString(), ::testing::HasSubstr("alla riga 4"));
+    EXPECT_EQ(run.out, QByteArray());
+    EXPECT_EQ(prefix.readFile(QStringLiteral("system.reg")), registry);
+}
+
 } // namespace

@@ -48,6 +48,19 @@ TEST_F(RegisterCommand, AFailureIsPrintedWithItsTextAndFailsTheCommand) {
     EXPECT_NE(output.find("Impossibile registrare il controllo Configura"), std::string::npos);
 }
 
+TEST_F(RegisterCommand, ARegistryItCannotReadIsNamedAndLeftAsItIs) {
+    const QByteArray garbled = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\SOFTWARE]\r\n"
+                               "\"v\"=hex:01,02,\\\r\n";
+    prefix.writeFile(QStringLiteral("system.reg"), garbled);
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runRegister({}), 1);
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(::testing::internal::GetCapturedStdout().find("registrato"), std::string::npos);
+    EXPECT_NE(error.find("alla riga 4"), std::string::npos) << error;
+    EXPECT_EQ(registry(), garbled);
+}
+
 TEST_F(RegisterCommand, ArgumentsAreAUsageError) {
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(runUnregister({QStringLiteral("--tutto")}), 2);

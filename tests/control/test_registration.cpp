@@ -1,12 +1,17 @@
 // Registration of the control in the prefix registry: the standard entries of an in-process
 // ActiveX control, and their removal leaving everything else as it was.
+#include "ChildProcess.h"
 #include "TempPrefix.h"
 #include "control/ControlError.h"
 #include "control/Registration.h"
 #include "platform/Prefix.h"
 #include "platform/Registry.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 namespace kovaconf::control {
@@ -143,6 +148,108 @@ TEST_F(Registration, ARegistryThatCannotBeWrittenFailsWithATextAndNoEntries) {
     }
     EXPECT_FALSE(keyExists(classKey));
     EXPECT_FALSE(QFile::exists(prefix.path(QStringLiteral("file/prefix/system.reg"))));
+}
+
+// A file the reader cannot take whole is never rewritten: both commands fail, naming the line.
+TEST_F(Registration, ARegistryFileThatCannotBeReadWholeIsNeverRewritten) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        const char* line;
+    };
+    const QByteArray good = "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Keep]\r\n"
+                            "\"v\"=\"ok\"\r\n";
+    QByteArray utf16Garbage("\xFF\xFE", 2);
+    for (const char c : QByteArray("Windows Registry Editor Version 5.00\r\n\r\nxx\r\n"))
+        utf16Garbage.append(c).append('\0');
+    const Case cases[] = {
+        {"garbage", good + "garbage\r\n", "riga 5"},
+        {"unterminated string", good + "\"w\"=\"no end\r\n", "riga 5"},
+        {"cut hex continuation", good + "\"w\"=hex:01,02,\\\r\n", "riga 5"},
+        {"another root", good + "[HKEY_CURRENT_USER\\Software]\r\n", "riga 5"},
+        {"no header", "[HKEY_LOCAL_MACHINE\\Software]\r\n", "riga 1"},
+        {"Version 5.00 not in UTF-16", "Windows Registry Editor Version 5.00\r\n", "riga 1"},
+        {"UTF-16 with a bad line", utf16Garbage, "riga 3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::TempPrefix own;
+        own.writeFile(QStringLiteral("system.reg"), c.bytes);
+        for (const bool registering : {true, false}) {
+            try {
+                if (registering)
+                    registerServer(libraryPath);
+                else
+                    unregisterServer();
+                ADD_FAILURE() << "the command succeeded";
+            } catch (const ControlError& error) {
+                EXPECT_EQ(error.result(), SELFREG_E_CLASS);
+                EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.line)))
+                    << error.text().toStdString();
+                EXPECT_TRUE(error.text().contains(QStringLiteral("system.reg")));
+            }
+            EXPECT_EQ(own.readFile(QStringLiteral("system.reg")), c.bytes);
+        }
+        EXPECT_FALSE(registryFileError().isEmpty());
+    }
+}
+
+QByteArray utf16(const QByteArray& latin) {
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const char c : latin)
+        bytes.append(c).append('\0');
+    return bytes;
+}
+
+// A regedit export of Version 5.00 (UTF-16LE, strings of the hex form in UTF-16) is read and
+// written back in the same form.
+TEST_F(Registration, AVersion5RegistryIsRegisteredInItsOwnForm) {
+    prefix.writeFile(QStringLiteral("system.reg"),
+                     utf16("Windows Registry Editor Version 5.00\r\n\r\n"
+                           "[HKEY_LOCAL_MACHINE\\Software\\Altro]\r\n"
+                           "\"Percorso\"=hex(2):25,00,50,00,41,00,25,00,00,00\r\n"
+                           "\"Nome\"=\"Ferr\xE8\"\r\n"));
+    registerServer(libraryPath);
+    const QByteArray written = prefix.readFile(QStringLiteral("system.reg"));
+    EXPECT_TRUE(written.startsWith(utf16("Windows Registry Editor Version 5.00\r\n")));
+    EXPECT_TRUE(written.contains(utf16("25,00,50,00,41,00,25,00,00,00").sliced(2)));
+    EXPECT_EQ(valueAt(classKey + QStringLiteral("\\InprocServer32"), {}), libraryPath);
+    EXPECT_EQ(valueAt(QStringLiteral("Software\\Altro"), QStringLiteral("Nome")),
+              QStringLiteral("Ferr\u00e8"));
+    HKEY key = 0;
+    ASSERT_EQ(regOpenKey(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Altro"), &key),
+              ERROR_SUCCESS);
+    RegistryValue value;
+    EXPECT_EQ(regQueryValueEx(key, QStringLiteral("Percorso"), &value), ERROR_SUCCESS);
+    regCloseKey(key);
+    EXPECT_EQ(value.type, REG_EXPAND_SZ);
+    EXPECT_EQ(value.data, QByteArray("%PA%\0", 5));
+}
+
+// Registration reads the file once and writes it once: killed at any moment, it leaves the
+// registry as it was or fully registered, never a ProgID without its class.
+TEST_F(Registration, ARegistrationKilledAtAnyMomentLeavesTheRegistryWholeOrAsItWas) {
+    setValue(QStringLiteral("Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\DIKE.EXE"),
+             {}, QStringLiteral("C:\\Programmi\\Dike\\Dike.exe"));
+    QElapsedTimer timer;
+    timer.start();
+    registerServer(libraryPath);
+    // Forking adds its own time; the delays cover the whole run of a registration and more.
+    const qint64 window = std::max<qint64>(3000, timer.nsecsElapsed() / 1000) * 4;
+    const QByteArray registered = prefix.readFile(QStringLiteral("system.reg"));
+    unregisterServer();
+    const QByteArray unregistered = prefix.readFile(QStringLiteral("system.reg"));
+
+    int killed = 0;
+    for (int round = 0; round < 100; ++round) {
+        const auto delay = std::chrono::microseconds(QRandomGenerator::global()->bounded(window));
+        killed += testing::runAndKill([] { registerServer(libraryPath); }, delay) ? 1 : 0;
+        const QByteArray after = prefix.readFile(QStringLiteral("system.reg"));
+        ASSERT_TRUE(after == unregistered || after == registered) << "round " << round;
+        if (after == registered)
+            unregisterServer();
+    }
+    RecordProperty("killed", killed);
 }
 
 } // namespace

@@ -326,7 +326,9 @@ TEST_F(RegistryTest, AWriteThatFailsLeavesTheOldFileWholeAndTheRegistryAsTheFile
     EXPECT_EQ(valueNumber(query(key, QStringLiteral("v"))), 1u);
 }
 
-TEST_F(RegistryTest, AGarbledFileIsReadAroundItsBadLines) {
+// Nothing of a file that cannot be read whole is used or written back: every call fails,
+// and the reason names the file and the first line the reader could not take.
+TEST_F(RegistryTest, AGarbledFileIsRefusedWholeAndNeverRewritten) {
     const QByteArray garbage[] = {
         "[HKEY_LOCAL_MACHINE\\Software\\Bad",
         "\"unterminated=\"x\"",
@@ -343,28 +345,75 @@ TEST_F(RegistryTest, AGarbledFileIsReadAroundItsBadLines) {
         "noquote=\"x\"",
         "@@=\"x\"",
         "[HKEY_CURRENT_USER\\Software]\n\"v\"=\"other root\"",
-        "[-HKEY_LOCAL_MACHINE\\Nothing\\There]",
         "[]",
         "]",
         "[\\\\\\]",
+        "REGEDIT4",
         QByteArray("\0\xff\xfe\r\r\n\x1a", 7),
     };
-    QByteArray file = "REGEDIT4\r\n";
     for (const QByteArray& line : garbage) {
-        file += "[HKEY_LOCAL_MACHINE\\Software\\Good]\r\n\"before\"=\"ok\"\r\n";
-        file += line + "\r\n";
-        file += "[HKEY_LOCAL_MACHINE\\Software\\Good]\r\n\"after\"=\"ok\"\r\n";
-    }
-    prefix.writeFile(kFileName, file);
+        SCOPED_TRACE(line.toStdString());
+        kovaconf::testing::TempPrefix local;
+        const QByteArray file = "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software\\Good]\r\n"
+                                "\"before\"=\"ok\"\r\n" +
+                                line +
+                                "\r\n[HKEY_LOCAL_MACHINE\\Software\\Good]\r\n\"after\"=\"ok\"\r\n";
+        local.writeFile(kFileName, file);
 
-    const HKEY key = open(QStringLiteral("Software\\Good"));
-    ASSERT_NE(key, 0u);
-    EXPECT_EQ(valueText(query(key, QStringLiteral("before"))), QStringLiteral("ok"));
-    EXPECT_EQ(valueText(query(key, QStringLiteral("after"))), QStringLiteral("ok"));
-    RegistryValue value;
-    EXPECT_EQ(regQueryValueEx(key, QStringLiteral("v"), &value), ERROR_FILE_NOT_FOUND);
-    EXPECT_THAT(subkeys(open(QStringLiteral("Software"))), ElementsAre(QStringLiteral("Good")));
-    EXPECT_THAT(subkeys(HKEY_LOCAL_MACHINE), ElementsAre(QStringLiteral("Software")));
+        HKEY key = 0;
+        EXPECT_EQ(regOpenKeyEx(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Good"),
+                               KEY_QUERY_VALUE, &key),
+                  ERROR_BADDB);
+        EXPECT_EQ(regCreateKey(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\New"), &key),
+                  ERROR_BADDB);
+        EXPECT_EQ(regSetValueEx(HKEY_LOCAL_MACHINE, QStringLiteral("v"), dwordValue(1)),
+                  ERROR_BADDB);
+        EXPECT_THAT(registryFileError().toStdString(), HasSubstr("alla riga 4:"));
+        EXPECT_THAT(registryFileError().toStdString(), HasSubstr("system.reg"));
+        EXPECT_EQ(local.readFile(kFileName), file);
+    }
+    // Mended by hand, the file is read again.
+    kovaconf::testing::TempPrefix mended;
+    mended.writeFile(kFileName, "REGEDIT4\r\n[HKEY_LOCAL_MACHINE\\Software]\r\n");
+    EXPECT_EQ(registryFileError(), QString());
+    EXPECT_NE(open(QStringLiteral("Software")), 0u);
+}
+
+TEST_F(RegistryTest, AnEmptyOrMissingFileIsAnEmptyRegistry) {
+    for (const bool missing : {true, false}) {
+        kovaconf::testing::TempPrefix local;
+        if (!missing)
+            local.writeFile(kFileName, "");
+        EXPECT_EQ(registryFileError(), QString());
+        EXPECT_THAT(subkeys(HKEY_LOCAL_MACHINE), ::testing::IsEmpty());
+        create(QStringLiteral("Software"));
+        EXPECT_TRUE(local.readFile(kFileName).startsWith("REGEDIT4\r\n"));
+    }
+}
+
+// A batch reads the file once and writes it once; dropped, it writes nothing.
+TEST_F(RegistryTest, ABatchWritesItsChangesOnceOrNotAtAll) {
+    create(QStringLiteral("Software\\Kept"));
+    const QByteArray before = prefix.readFile(kFileName);
+    {
+        RegistryBatch dropped;
+        const HKEY key = create(QStringLiteral("Software\\Batch"));
+        EXPECT_EQ(regSetValueEx(key, QStringLiteral("v"), dwordValue(1)), ERROR_SUCCESS);
+        EXPECT_EQ(prefix.readFile(kFileName), before);
+        EXPECT_NE(open(QStringLiteral("Software\\Batch")), 0u);
+    }
+    EXPECT_EQ(prefix.readFile(kFileName), before);
+    EXPECT_EQ(open(QStringLiteral("Software\\Batch")), 0u);
+
+    RegistryBatch batch;
+    const HKEY key = create(QStringLiteral("Software\\Batch"));
+    EXPECT_EQ(regSetValueEx(key, QStringLiteral("v"), dwordValue(2)), ERROR_SUCCESS);
+    EXPECT_EQ(regDeleteTree(HKEY_LOCAL_MACHINE, QStringLiteral("Software\\Kept")), ERROR_SUCCESS);
+    EXPECT_EQ(prefix.readFile(kFileName), before);
+    EXPECT_EQ(batch.commit(), ERROR_SUCCESS);
+    const QByteArray after = prefix.readFile(kFileName);
+    EXPECT_TRUE(after.contains("[HKEY_LOCAL_MACHINE\\Software\\Batch]\r\n\"v\"=dword:00000002"));
+    EXPECT_FALSE(after.contains("Kept"));
 }
 
 TEST_F(RegistryTest, ImportSyntaxDeletesKeysAndValues) {
