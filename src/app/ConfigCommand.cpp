@@ -1,5 +1,6 @@
 #include "ConfigCommand.h"
 
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "config/IndexedTable.h"
@@ -96,6 +97,8 @@ int runConfig(const QStringList& arguments) {
                              QStringLiteral("Azione sconosciuta per config: ") + arguments.first());
     if (arguments.size() > 1)
         return commandMisuse("config", QStringLiteral("Argomento in più: ") + arguments.at(1));
+    if (!requireExistingPrefix())
+        return ExitFailure;
     clsElabFileIni model;
     const bool loaded = model.LeggeFileIni();
     if (!loaded) {

@@ -1,6 +1,7 @@
 #include "ImportJetCommand.h"
 
 #include "ImportJetProgress.h"
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "config/clsElabFileIni.h"
@@ -195,6 +196,8 @@ int runImportJet(const QStringList& arguments) {
             return commandMisuse("import-jet",
                                  QStringLiteral("Argomento sconosciuto: ") + argument);
     }
+    if (!requireExistingPrefix())
+        return ExitFailure;
     QList<Candidate> candidates;
     const bool found = arguments.isEmpty() ? candidatesOfConfiguration(candidates)
                                            : candidatesOfFolders(arguments, candidates);

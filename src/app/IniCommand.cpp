@@ -1,5 +1,6 @@
 #include "IniCommand.h"
 
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "config/clsElabFileIni.h"
@@ -65,6 +66,8 @@ int runIni(const QStringList& arguments) {
         const QString error = checkArguments(action, arguments);
         if (!error.isEmpty())
             return commandMisuse("ini", error);
+        if (!requireExistingPrefix())
+            return ExitFailure;
         if (arguments.first() == u"get")
             return get(arguments.at(1), arguments.at(2));
         if (arguments.first() == u"set")

@@ -1,5 +1,6 @@
 #include "ProgramCommands.h"
 
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "config/SharedIni.h"
@@ -26,6 +27,8 @@ int runVersion(const QStringList& arguments) {
         checkOneArgument(arguments, QStringLiteral("Manca il file di cui leggere la versione."));
     if (!error.isEmpty())
         return commandMisuse("version", error);
+    if (!requireExistingPrefix())
+        return ExitFailure;
     const services::ProgramFileVersion read = services::readVersionOfFile(arguments.first());
     switch (read.status) {
     case services::ProgramFileVersion::Status::Version:
@@ -46,6 +49,8 @@ int runWhich(const QStringList& arguments) {
         checkOneArgument(arguments, QStringLiteral("Manca il nome del programma da cercare."));
     if (!error.isEmpty())
         return commandMisuse("which", error);
+    if (!requireExistingPrefix())
+        return ExitFailure;
     config::sharedIni().LeggeFileIni();
     const QString location = services::CercaProgramma(arguments.first());
     // Entries of a registry file that cannot be read whole would be missed without a word.

@@ -1,6 +1,7 @@
 #include "RegisterCommand.h"
 
 #include "ControlHost.h"
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "platform/KovaError.h"
@@ -25,6 +26,8 @@ int runWithLibrary(const QStringList& arguments, const char* commandName,
     if (!arguments.isEmpty())
         return commandMisuse(commandName,
                              QStringLiteral("Argomento sconosciuto: ") + arguments.first());
+    if (!requireExistingPrefix())
+        return ExitFailure;
     try {
         const ServerLibrary library(serverLibraryPath());
         return body(library.entryPoints());

@@ -2,6 +2,7 @@
 
 #include "ControlHost.h"
 #include "MissingPrefix.h"
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "dialog/DialogScreenshots.h"
@@ -41,6 +42,8 @@ int showThrough(const ServerEntryPoints& server, const ShowOptions& options) {
 }
 
 int writeScreenshots(const ShowOptions& options) {
+    if (!requireExistingPrefix())
+        return ExitFailure;
     try {
         const QStringList files = dialog::writeDialogScreenshots(
             options.modoTM, QDir(options.screenshotDirectory).absolutePath());

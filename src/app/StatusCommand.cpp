@@ -1,12 +1,12 @@
 #include "StatusCommand.h"
 
+#include "PrefixCheck.h"
 #include "Terminal.h"
 #include "Usage.h"
 #include "platform/Prefix.h"
 #include "platform/PrefixSettings.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace kovaconf::app {
 
@@ -14,12 +14,10 @@ int runStatus(const QStringList& arguments) {
     if (!arguments.isEmpty())
         return commandMisuse("status",
                              QStringLiteral("Argomento sconosciuto: ") + arguments.first());
+    if (!requireExistingPrefix())
+        return ExitFailure;
     const QString root = platform::Prefix::root();
     printLine(QStringLiteral("Prefisso: ") + root);
-    if (!QFileInfo(root).isDir()) {
-        printLine(QStringLiteral("Il prefisso non esiste ancora."));
-        return ExitSuccess;
-    }
     const QStringList entries =
         QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString& entry : entries)

@@ -40,8 +40,8 @@ TEST_F(RegisterCommand, RegistersTheLibraryItLoadedAndUnregistersIt) {
 }
 
 TEST_F(RegisterCommand, AFailureIsPrintedWithItsTextAndFailsTheCommand) {
-    prefix.writeFile(QStringLiteral("file"), "x");
-    qputenv("KOVACONF_PREFIX", prefix.path(QStringLiteral("file/prefix")).toUtf8());
+    // A folder where the registry file should be: it can be neither read nor replaced.
+    prefix.makeDirectory(QStringLiteral("system.reg"));
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(runRegister({}), 1);
     const std::string output = ::testing::internal::GetCapturedStderr();
