@@ -53,7 +53,7 @@ QString clsElabFileIni::unreadableReason() const {
         return QStringLiteral("Il prefisso %1 non esiste: non c'è alcuna installazione di QUARO "
                               "da configurare.")
             .arg(root);
-    return profileReadFailure(iniFileName);
+    return profileReadFailure(iniFile());
 }
 
 QString clsElabFileIni::TerminateString(const QString& strString) {
