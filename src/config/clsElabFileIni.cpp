@@ -5,8 +5,6 @@
 #include "platform/Prefix.h"
 #include "platform/WindowsSystem.h"
 
-#include <QFileInfo>
-
 namespace kovaconf::config {
 
 namespace {
@@ -48,11 +46,8 @@ int clsElabFileIni::ScriveEntryIni(const QString& sSezione, const QString& sChia
 }
 
 QString clsElabFileIni::unreadableReason() const {
-    const QString root = platform::Prefix::root();
-    if (!QFileInfo(root).isDir())
-        return QStringLiteral("Il prefisso %1 non esiste: non c'è alcuna installazione di QUARO "
-                              "da configurare.")
-            .arg(root);
+    if (const QString missing = platform::Prefix::missingReason(); !missing.isEmpty())
+        return missing;
     return profileReadFailure(iniFile());
 }
 

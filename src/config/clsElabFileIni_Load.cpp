@@ -172,7 +172,11 @@ void clsElabFileIni::loadTransmissionFolder() {
     const QString defaultFolder = m_Homedir + QStringLiteral("\\PRTELE\\DATI");
     if (trimBlanks(m_TelDir).isEmpty())
         m_TelDir = defaultFolder;
-    if (EsisteDir(m_TelDir)) {
+    // Without the home folder there is no default of this installation to fall back on:
+    // nothing is created and nothing is written back.
+    const bool homeMissing =
+        !m_missingEntries.isEmpty() && m_missingEntries.first().key == QStringLiteral("Homedir");
+    if (homeMissing || EsisteDir(m_TelDir)) {
         removeTrailingBackslash(m_TelDir);
         return;
     }

@@ -1,6 +1,7 @@
 #include "Prefix.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QStandardPaths>
@@ -43,6 +44,15 @@ QString Prefix::defaultRoot() {
     if (dataHome.isEmpty())
         dataHome = QDir::homePath() + QStringLiteral("/.local/share");
     return QDir(dataHome).absoluteFilePath(QStringLiteral("kovaconf"));
+}
+
+QString Prefix::missingReason() {
+    const QString directory = root();
+    if (QFileInfo(directory).isDir())
+        return {};
+    return QStringLiteral("Il prefisso %1 non esiste: non c'è alcuna installazione di QUARO da "
+                          "configurare.")
+        .arg(directory);
 }
 
 QString Prefix::filePath(const QString& relativePath) {

@@ -19,6 +19,10 @@ public:
 
     // A native path inside the prefix.
     static QString filePath(const QString& relativePath);
+
+    // Why the prefix cannot be used, in Italian, when it is not an existing directory; the
+    // empty text when it is one.
+    static QString missingReason();
 };
 
 } // namespace kovaconf::platform

@@ -49,7 +49,8 @@ TEST(BadInput, AMissingPrefixIsNamedAsSuch) {
         {{QStringLiteral("ini"), QStringLiteral("get"), QStringLiteral("Licenza"),
           QStringLiteral("Denominazione")},
          1},
-        {{QStringLiteral("config"), QStringLiteral("dump")}, 0},
+        {{QStringLiteral("config"), QStringLiteral("dump")}, 1},
+        {{QStringLiteral("register")}, 1},
     };
     for (const auto& c : cases) {
         const ProgramRun run = kovaconf(missing, c.arguments);

@@ -388,8 +388,12 @@ TEST_F(LoadTest, PathsKeepTheirTrailingBackslashAsInTheFile) {
 TEST_F(LoadTest, FileWithoutHomedirFailsAndStillLoadsWhatItHolds) {
     write(QuaroIni().set(QStringLiteral("Licenza"), QStringLiteral("Denominazione"),
                          QStringLiteral("x")));
+    const QByteArray before = prefix.readFile(quaroPath);
     clsElabFileIni model;
     EXPECT_FALSE(model.LeggeFileIni());
+    // No transmission folder is made or written back from a home folder the file lacks.
+    EXPECT_EQ(prefix.readFile(quaroPath), before);
+    EXPECT_FALSE(QFileInfo::exists(prefix.path(QStringLiteral("drive_c/PRTELE"))));
     EXPECT_EQ(model.Homedir(), QStringLiteral(""));
     EXPECT_EQ(model.LicDenom(), QStringLiteral("x"));
     EXPECT_EQ(model.ErrDataReport(), QStringLiteral(""));
