@@ -113,4 +113,29 @@ inline const QString bolloVirtuale =
 inline const QString comuni = QStringLiteral("SELECT * FROM TAB_COMUNI ORDER BY DESCRIZIONE");
 } // namespace sql
 
+// The "Importazione" page: the editor of an import source and the R4R companion.
+inline const QString missingImportazioneDa = QStringLiteral("Attenzione!! Manca 'Importazione da'");
+inline const QString missingTipoImportazione =
+    QStringLiteral("Attenzione!! Manca 'Tipo Importazione'");
+inline const QString& applicationAlreadyListed = chamberAlreadyListed;
+
+inline QString tooManyApplications(int limit) {
+    return QStringLiteral("Non è possibile registrare più di %1 applicativi: "
+                          "rimuoverne uno prima di aggiungerne un altro.")
+        .arg(limit);
+}
+
+inline const QString r4rNotInstalled =
+    QStringLiteral("Attenzione! Per attivare la funzione è necessario installare R4R");
+
+inline QString companionNotLoaded(const QString& file, const QString& reason) {
+    return QStringLiteral("Impossibile caricare il componente R4R ") + file + QStringLiteral(": ") +
+           reason;
+}
+
+inline QString companionWithoutOptions(const QString& file, const QString& reason) {
+    return QStringLiteral("Il componente R4R ") + file +
+           QStringLiteral(" non offre la funzione WR4R2KOptionsEx: ") + reason;
+}
+
 } // namespace kovaconf::dialog::texts

@@ -8,6 +8,8 @@
 #include <QString>
 #include <memory>
 
+class QTreeWidgetItem;
+
 namespace Ui {
 class ImportPage;
 }
@@ -40,13 +42,29 @@ public:
     // The rows of lvwAppl as shown, for the save.
     QList<ImportApplication> applications() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private Q_SLOTS:
     // The handlers of the page's controls, named as the form's.
     void cmdDirImp_Click();
+    void cmdAgg1_Click();
+    void lvwAppl_Click();
+    void cmdRim1_Click();
+    void cmbTipoImp_Click();
+    void cmdConfAppl_Click();
 
 private:
+    void connectControls();
     void fillChoiceLists();
     void fillApplications(const config::clsElabFileIni& model);
+    bool editorComplete();
+    void deriveDirectoryAndLocation();
+    QTreeWidgetItem* listedApplication() const;
+    bool listFull();
+    bool replaceListedApplication();
+    void appendApplication();
+    void resetEditor();
 
     std::unique_ptr<Ui::ImportPage> ui;
 };
