@@ -1,10 +1,12 @@
 #include "ImportPage.h"
 
+#include "R4RCompanion.h"
 #include "config/Blanks.h"
 #include "config/clsElabFileIni.h"
 #include "database/ReferenceLists.h"
 #include "dialog/DialogState.h"
 #include "dialog/DialogTexts.h"
+#include "platform/KovaError.h"
 #include "ui_ImportPage.h"
 #include "widgets/DirectoryField.h"
 #include "widgets/Prompt.h"
@@ -67,6 +69,7 @@ void ImportPage::connectControls() {
     connect(ui->cmdAgg1, &QAbstractButton::clicked, this, &ImportPage::cmdAgg1_Click);
     connect(ui->cmdRim1, &QAbstractButton::clicked, this, &ImportPage::cmdRim1_Click);
     connect(ui->cmdConfAppl, &QAbstractButton::clicked, this, &ImportPage::cmdConfAppl_Click);
+    connect(ui->cmdConfImp, &QAbstractButton::clicked, this, &ImportPage::cmdConfImp_Click);
     // The user's choice only: the load and the reset run the handler themselves.
     connect(ui->cmbTipoImp, &QComboBox::activated, this, &ImportPage::cmbTipoImp_Click);
     // A click anywhere in the list counts, on a row or beside the rows.
@@ -214,6 +217,21 @@ void ImportPage::resetEditor() {
     cmbTipoImp_Click();
     ui->txtdir->clear();
     ui->cmbImpDa->setCurrentIndex(0);
+}
+
+void ImportPage::cmdConfImp_Click() {
+    if (!r4r::companionInstalled()) {
+        prompt().msgBox(texts::r4rNotInstalled, msgbox::vbOKOnly, QString());
+        return;
+    }
+    r4r::seedCompanionSettings();
+    try {
+        // The companion takes the owner window as 32 bits, which an X11 window id fits.
+        r4r::openCompanionOptions(static_cast<std::uint32_t>(window()->winId()));
+    } catch (const KovaError& error) {
+        // A broken companion must not take the dialog, and the user's changes, down with it.
+        prompt().msgBox(error.text(), msgbox::vbCritical, QString());
+    }
 }
 
 } // namespace kovaconf::dialog

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void cmdRim1_Click();
     void cmbTipoImp_Click();
     void cmdConfAppl_Click();
+    void cmdConfImp_Click();
 
 private:
     void connectControls();
