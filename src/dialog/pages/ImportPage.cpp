@@ -31,12 +31,6 @@ enum Column { Name = 0, Location = 1, Method = 2, Path = 3 };
 constexpr int locationLocale = 1;
 constexpr int locationRemoto = 3;
 
-// Wide enough for the usual source names, locations and methods; the directory takes the
-// rest of the row.
-constexpr int nameColumnWidth = 220;
-constexpr int locationColumnWidth = 110;
-constexpr int methodColumnWidth = 80;
-
 void fillFixedItems(QComboBox* combo, const QStringList& items) {
     combo->clear();
     combo->addItems(items);
@@ -49,11 +43,7 @@ ImportPage::ImportPage(DialogState& state, widgets::Prompt& prompt, QWidget* par
     : DialogPage(state, prompt, parent)
     , ui(std::make_unique<Ui::ImportPage>()) {
     ui->setupUi(this);
-    QHeaderView* header = ui->lvwAppl->header();
-    header->resizeSection(Name, nameColumnWidth);
-    header->resizeSection(Location, locationColumnWidth);
-    header->resizeSection(Method, methodColumnWidth);
-    header->setStretchLastSection(true);
+    ui->lvwAppl->header()->setStretchLastSection(true);
     connectControls();
 }
 
@@ -106,6 +96,13 @@ void ImportPage::fillApplications(const config::clsElabFileIni& model) {
         row->setText(Method, model.AppMethod(i));
         row->setText(Path, model.AppPath(i));
     }
+    fitColumns();
+}
+
+// The source, its location and its method shown whole; the directory takes the rest.
+void ImportPage::fitColumns() {
+    for (const int column : {Name, Location, Method})
+        ui->lvwAppl->resizeColumnToContents(column);
 }
 
 QList<ImportApplication> ImportPage::applications() const {
@@ -208,6 +205,7 @@ void ImportPage::appendApplication() {
     row->setText(Location, ui->cmbLoc->currentText());
     row->setText(Method, ui->cmbTipoImp->currentText());
     row->setText(Path, ui->txtdir->text());
+    fitColumns();
     state().Modificato = true;
 }
 

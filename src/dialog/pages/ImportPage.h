@@ -59,6 +59,7 @@ private:
     void connectControls();
     void fillChoiceLists();
     void fillApplications(const config::clsElabFileIni& model);
+    void fitColumns();
     bool editorComplete();
     void deriveDirectoryAndLocation();
     QTreeWidgetItem* listedApplication() const;

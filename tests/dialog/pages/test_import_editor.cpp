@@ -147,6 +147,24 @@ TEST_F(ImportEditorTest, RemoveWithoutASelectedRowOnlyMarksTheChange) {
     EXPECT_TRUE(prompt.records().empty());
 }
 
+TEST_F(ImportEditorTest, SourcesLocationsAndMethodsAreShownWhole) {
+    QTreeWidget* list = lvwAppl();
+    lvwAppl()->clear();
+    QString longest;
+    for (int i = 1; i < combo("cmbImpDa")->count(); ++i) {
+        if (combo("cmbImpDa")->itemText(i).size() > longest.size())
+            longest = combo("cmbImpDa")->itemText(i);
+    }
+    confirm(longest, QStringLiteral("LOCALE"));
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    const QTreeWidgetItem* row = list->topLevelItem(0);
+    for (const int column : {0, 1, 2}) {
+        EXPECT_GE(list->columnWidth(column),
+                  list->fontMetrics().horizontalAdvance(row->text(column)))
+            << row->text(column).toStdString();
+    }
+}
+
 TEST_F(ImportEditorTest, AMissingSourceOrTypeIsReportedAndChangesNothing) {
     struct Case {
         bool withSource;
