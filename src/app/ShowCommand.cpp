@@ -56,6 +56,25 @@ int writeScreenshots(const ShowOptions& options) {
     }
 }
 
+namespace {
+
+bool noDisplay = false;
+
+// Without a display the dialog could not be answered: the pictures are the way to see it.
+int refuseWithoutDisplay() {
+    if (!requireExistingPrefix())
+        return ExitFailure;
+    printError(QStringLiteral("Nessuno schermo disponibile per la finestra di configurazione: "
+                              "per le immagini delle pagine usare kovaconf show --screenshot DIR"));
+    return ExitFailure;
+}
+
+} // namespace
+
+void setNoDisplay(bool value) {
+    noDisplay = value;
+}
+
 int runShow(const QStringList& arguments) {
     QString error;
     const std::optional<ShowOptions> options = parseShowOptions(arguments, &error);
@@ -63,9 +82,11 @@ int runShow(const QStringList& arguments) {
         return commandMisuse("show", error);
     if (!options->screenshotDirectory.isEmpty())
         return writeScreenshots(*options);
+    if (noDisplay)
+        return refuseWithoutDisplay();
     if (!preparePrefixForShowing()) {
         printError(QStringLiteral("Nessuna installazione di QUARO in ") + platform::Prefix::root());
-        return 1;
+        return ExitFailure;
     }
     try {
         const ServerLibrary library(serverLibraryPath());

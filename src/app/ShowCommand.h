@@ -28,6 +28,10 @@ int showThrough(const ServerEntryPoints& server, const ShowOptions& options);
 // closes it without saving; prints each file. 0, or 1 with the failure's text.
 int writeScreenshots(const ShowOptions& options);
 
+// Told by the program when it found no display and runs on the offscreen platform: nobody
+// could answer a window then, so a showing is refused instead of waiting for ever.
+void setNoDisplay(bool noDisplay);
+
 int runShow(const QStringList& arguments);
 
 } // namespace kovaconf::app

@@ -1,5 +1,6 @@
 // The `kovaconf` program: a host and a diagnostic tool for the KovaConf component.
 #include "Command.h"
+#include "ShowCommand.h"
 #include "Usage.h"
 #include "platform/Prefix.h"
 
@@ -57,8 +58,10 @@ std::unique_ptr<QCoreApplication> makeApplication(const Command& command, int& a
     if (!command.needsWidgets)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        kovaconf::app::setNoDisplay(true);
+    }
     return std::make_unique<QApplication>(argc, argv);
 }
 

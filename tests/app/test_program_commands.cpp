@@ -143,4 +143,32 @@ TEST_F(ProgramCommands, WhichFailsOnARegistryItCannotReadWhole) {
     EXPECT_EQ(prefix.readFile(QStringLiteral("system.reg")), registry);
 }
 
+// Without a display nobody could answer the dialog: show refuses at once instead of waiting.
+TEST(ShowWithoutDisplay, TheProgramRefusesInsteadOfWaitingForEver) {
+    const kovaconf::testing::TempPrefix existing;
+    const struct {
+        QString prefix;
+        QByteArray message;
+    } cases[] = {
+        {existing.root(), "Nessuno schermo disponibile"},
+        {existing.root() + QStringLiteral("/nessuna"), "nessuna"},
+    };
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    for (const auto& c : cases) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(KOVACONF_PROGRAM),
+                      {QStringLiteral("--prefix"), c.prefix, QStringLiteral("show")});
+        const bool finished = process.waitForFinished(60000);
+        if (!finished)
+            process.kill();
+        ASSERT_TRUE(finished) << c.prefix.toStdString();
+        EXPECT_EQ(process.exitCode(), 1);
+        EXPECT_THAT(process.readAllStandardError().toStdString(),
+                    ::testing::HasSubstr(c.message.toStdString()));
+    }
+}
+
 } // namespace
