@@ -2,6 +2,7 @@
 
 #include "DirectoryChain.h"
 #include "IniProfile.h"
+#include "platform/FactsScope.h"
 #include "platform/Prefix.h"
 #include "platform/WindowsSystem.h"
 
@@ -29,6 +30,7 @@ QString clsElabFileIni::iniFile() const {
 
 int clsElabFileIni::LeggeEntryIni(const QString& sSezione, const QString& sChiave,
                                   QString& sValore) {
+    const platform::FactsScope operation;
     SincronizzaIni();
     QString buffer;
     const auto count = static_cast<std::int16_t>(getPrivateProfileString(
@@ -39,6 +41,7 @@ int clsElabFileIni::LeggeEntryIni(const QString& sSezione, const QString& sChiav
 
 int clsElabFileIni::ScriveEntryIni(const QString& sSezione, const QString& sChiave,
                                    const QString& sValore) {
+    const platform::FactsScope operation;
     SincronizzaIni();
     m_lastWriteError.clear();
     return writePrivateProfileString(sSezione, sChiave, sValore, iniFile(), &m_lastWriteError) ? 1

@@ -231,9 +231,10 @@ private:
     // True (-1) on a terminal server, as the last SincronizzaIni found; False (0) before.
     std::int16_t TerminalServer = 0;
 
-    // The answer of the four terminal-server tests, kept while the files the machine's facts
-    // come from (the prefix settings and the registry) keep their stamps.
-    FileStamps m_factsStamps;
+    // The answer of the four terminal-server tests, kept while the machine's facts they came
+    // from (the revision of the prefix settings and, when read, the registry) are unchanged.
+    quint64 m_factsRevision = 0;
+    FileStamps m_factsRegistry;
     std::int16_t m_factsTerminalServer = 0;
 
     // Loading steps.

@@ -4,6 +4,7 @@
 #include "DirectoryChain.h"
 #include "FilingService.h"
 #include "clsElabFileIni.h"
+#include "platform/FactsScope.h"
 
 #include <array>
 #include <vector>
@@ -32,7 +33,10 @@ struct clsElabFileIni::Enumeration {
 
 // A missing required entry fails the load, but the entries after it are read all the same:
 // the dialog shows and saves them, and a save must not remove or blank what it never read.
+// One operation: the machine's facts and the synchronisation's files are looked at once for
+// the whole load, while every read still checks QUARO.INI itself.
 bool clsElabFileIni::LeggeFileIni() {
+    const platform::FactsScope operation;
     SincronizzaIni();
     clearIndexedTables();
     m_missingEntries.clear();

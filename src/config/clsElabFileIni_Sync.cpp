@@ -72,16 +72,20 @@ QString clsElabFileIni::syncEnvironment() {
     return environment;
 }
 
+// The registry takes part only on Windows NT 4.0, whose test reads its product suite: on any
+// other version the answer rests on the settings alone, and the registry file is not looked at.
 std::int16_t clsElabFileIni::terminalServerTests() {
-    const QStringList factFiles{platform::PrefixSettings::filePath(), registryFile()};
-    if (m_factsStamps.stillDescribe(factFiles))
+    const quint64 revision = platform::PrefixSettings::revision();
+    if (revision == m_factsRevision && m_factsRegistry.stillCurrent())
         return m_factsTerminalServer;
-    const FileStamps stamps = FileStamps::take(factFiles);
+    const FileStamps registry =
+        IsWinNt40() ? FileStamps::take({registryFile()}) : FileStamps::take({});
     const bool nt40 = IsWinNT40TS();
     const bool win2000 = IsWin2000TS();
     const bool win2003 = IsWin2003TS();
     const bool win2008 = IsWin2008TS();
-    m_factsStamps = stamps;
+    m_factsRevision = revision;
+    m_factsRegistry = registry;
     m_factsTerminalServer = (nt40 || win2000 || win2003 || win2008) ? -1 : 0;
     return m_factsTerminalServer;
 }

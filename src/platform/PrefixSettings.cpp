@@ -1,5 +1,6 @@
 #include "PrefixSettings.h"
 
+#include "FactsScope.h"
 #include "FileStamp.h"
 #include "Prefix.h"
 
@@ -17,6 +18,9 @@ namespace {
 struct Snapshot {
     FileStamp stamp;
     QHash<QString, QVariant> values;
+    quint64 revision = 0;
+    // The operation in which the file was last found unchanged.
+    quint64 checkedIn = 0;
 };
 
 // The settings are read on almost every file access of the component, so each file's
@@ -33,6 +37,11 @@ public:
         return current(path).values.contains(key);
     }
 
+    quint64 revision(const QString& path) {
+        QMutexLocker lock(&m_mutex);
+        return current(path).revision;
+    }
+
     void forget(const QString& path) {
         QMutexLocker lock(&m_mutex);
         m_snapshots.remove(path);
@@ -40,11 +49,16 @@ public:
 
 private:
     const Snapshot& current(const QString& path) {
-        const FileStamp stamp = FileStamp::of(path);
+        const quint64 operation = FactsScope::current();
         auto found = m_snapshots.find(path);
-        if (found != m_snapshots.end() && found->stamp == stamp && !stamp.isRecent())
+        if (found != m_snapshots.end() && operation != 0 && found->checkedIn == operation)
             return *found;
-        Snapshot snapshot{stamp, {}};
+        const FileStamp stamp = FileStamp::of(path);
+        if (found != m_snapshots.end() && found->stamp == stamp && !stamp.isRecent()) {
+            found->checkedIn = operation;
+            return *found;
+        }
+        Snapshot snapshot{stamp, {}, ++m_lastRevision, operation};
         if (stamp.exists) {
             const QSettings settings(path, QSettings::IniFormat);
             for (const QString& key : settings.allKeys())
@@ -55,6 +69,7 @@ private:
 
     QMutex m_mutex;
     QHash<QString, Snapshot> m_snapshots;
+    quint64 m_lastRevision = 0;
 };
 
 SnapshotCache& snapshots() {
@@ -83,6 +98,10 @@ QStringList PrefixSettings::stringListValue(const QString& key) {
     QStringList items = snapshots().value(filePath(), key).toStringList();
     items.removeAll(QString());
     return items;
+}
+
+quint64 PrefixSettings::revision() {
+    return snapshots().revision(filePath());
 }
 
 bool PrefixSettings::contains(const QString& key) {

@@ -21,6 +21,11 @@ public:
     static QStringList stringListValue(const QString& key);
     static bool contains(const QString& key);
 
+    // Changes whenever the settings are read anew from their file (another process or
+    // setValue() changed it, or the prefix changed): what is derived from the settings is
+    // kept while it stays the same.
+    static quint64 revision();
+
     // Writes one value; used by the demo set-up and by tests. False when the file
     // cannot be written.
     static bool setValue(const QString& key, const QVariant& value);

@@ -1,6 +1,7 @@
 #include "Registry.h"
 
 #include "AtomicFile.h"
+#include "FactsScope.h"
 #include "FileStamp.h"
 #include "Prefix.h"
 #include "RegFileFormat.h"
@@ -30,13 +31,18 @@ public:
 
     // The tree as the file has it now (read again when the file changed). While a batch is
     // open the tree read at its start is kept, with the batch's changes.
+    // Within one operation the file is checked once, at its first use.
     RegistryKey& root() {
         if (m_batchDepth > 0 && m_root)
             return *m_root;
         const QString path = Prefix::filePath(QStringLiteral("system.reg"));
+        const quint64 operation = FactsScope::current();
+        if (m_root && path == m_path && operation != 0 && m_checkedIn == operation)
+            return *m_root;
         const FileStamp stamp = FileStamp::of(path);
         if (!m_root || path != m_path || !(stamp == m_stamp) || stamp.isRecent())
             load(path, stamp);
+        m_checkedIn = operation;
         return *m_root;
     }
 
@@ -152,6 +158,7 @@ private:
 
     QString m_path;
     FileStamp m_stamp;
+    quint64 m_checkedIn = 0;
     std::unique_ptr<RegistryKey> m_root;
     RegFileKind m_kind = RegFileKind::Regedit4;
     QString m_error;

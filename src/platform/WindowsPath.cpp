@@ -1,6 +1,8 @@
 #include "WindowsPath.h"
 
+#include "FileStamp.h"
 #include "Prefix.h"
+#include "ResolvedPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,11 +41,15 @@ QStringList normalisedComponents(QStringView rest) {
 
 // The entry of `directory` named `name` without regard to case. An exact match wins;
 // an intermediate component prefers a directory, as only a directory can be walked through.
-QString matchComponent(const QString& directory, const QString& name, bool mustBeDirectory) {
+// When the exact spelling does not win, the folder's stamp (taken before its listing) joins
+// `searched`: the choice holds only while the folder is unchanged.
+QString matchComponent(const QString& directory, const QString& name, bool mustBeDirectory,
+                       ResolvedPaths::Resolution& searched) {
     const QFileInfo exact(directory + QLatin1Char('/') + name);
     if (exact.exists() && (!mustBeDirectory || exact.isDir()))
         return name;
 
+    searched.searchedFolders.emplace_back(directory, FileStamp::of(directory));
     QDir dir(directory);
     dir.setFilter(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     dir.setSorting(QDir::Name);
@@ -61,19 +67,55 @@ QString matchComponent(const QString& directory, const QString& name, bool mustB
     return fallback.isEmpty() ? name : fallback;
 }
 
-QString resolveUnder(const QString& base, const QStringList& components) {
+ResolvedPaths::Resolution resolveUnder(const QString& base, const QStringList& components) {
+    ResolvedPaths::Resolution resolution;
     QString current = base;
     bool existing = QFileInfo(base).isDir();
     for (qsizetype i = 0; i < components.size(); ++i) {
         const bool last = i == components.size() - 1;
         QString name = components.at(i);
         if (existing) {
-            name = matchComponent(current, name, !last);
+            name = matchComponent(current, name, !last, resolution);
             existing = QFileInfo(current + QLatin1Char('/') + name).isDir();
         }
         current += QLatin1Char('/') + name;
     }
-    return current;
+    resolution.nativePath = current;
+    return resolution;
+}
+
+// The native form of a path under the prefix, reused while it stays valid; `resolve` walks the
+// folders when it is not.
+template <typename Resolve>
+QString resolveInPrefix(const QString& windowsPath, Resolve resolve) {
+    const QString key = Prefix::root() + QLatin1Char('\n') + windowsPath;
+    ResolvedPaths& resolved = ResolvedPaths::instance();
+    if (const std::optional<QString> known = resolved.find(key))
+        return *known;
+    ResolvedPaths::Resolution resolution = resolve();
+    const QString nativePath = resolution.nativePath;
+    if (FileStamp::of(nativePath).exists)
+        resolved.remember(key, std::move(resolution));
+    return nativePath;
+}
+
+// \\server\share\rest under <prefix>/unc; the server and the share form a root that ".."
+// cannot leave.
+ResolvedPaths::Resolution resolveShare(const QString& windowsPath) {
+    QString rest = windowsPath.mid(2);
+    rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const QStringList rawParts = rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+    const QStringList components =
+        rawParts.mid(0, 2) + normalisedComponents(rawParts.mid(2).join(QLatin1Char('\\')));
+    return resolveUnder(Prefix::filePath(QStringLiteral("unc")), components);
+}
+
+// A POSIX absolute path is used as it is; a backslash in it still separates, so that a
+// file name is never made with a backslash in it.
+QString posixPath(const QString& path) {
+    QString native = path;
+    native.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return native;
 }
 
 } // namespace
@@ -86,37 +128,28 @@ QString toNativePath(const QString& windowsPath) {
     if (windowsPath.isEmpty())
         return {};
 
-    // A backslash separates after a POSIX path too (a Homedir of /tmp/x gives /tmp/x\PRTELE):
-    // no file or folder is ever named with a backslash in it.
-    if (windowsPath.startsWith(QLatin1Char('/')) && !windowsPath.startsWith(QLatin1String("//"))) {
-        QString native = windowsPath;
-        native.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        return native;
-    }
+    if (windowsPath.startsWith(QLatin1Char('/')) && !windowsPath.startsWith(QLatin1String("//")))
+        return posixPath(windowsPath);
 
-    if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) &&
-        isSeparator(windowsPath.at(1))) {
-        // The server and the share form a root that ".." cannot leave.
-        QString rest = windowsPath.mid(2);
-        rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
-        const QStringList rawParts = rest.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
-        const QStringList components =
-            rawParts.mid(0, 2) + normalisedComponents(rawParts.mid(2).join(QLatin1Char('\\')));
-        const QString base = Prefix::filePath(QStringLiteral("unc"));
-        return resolveUnder(base, components);
-    }
+    if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) && isSeparator(windowsPath.at(1)))
+        return resolveInPrefix(windowsPath, [&] { return resolveShare(windowsPath); });
 
     if (isDriveSpec(windowsPath))
-        return resolveUnder(driveRoot(windowsPath.at(0)),
-                            normalisedComponents(QStringView(windowsPath).mid(2)));
+        return resolveInPrefix(windowsPath, [&] {
+            return resolveUnder(driveRoot(windowsPath.at(0)),
+                                normalisedComponents(QStringView(windowsPath).mid(2)));
+        });
 
     if (isSeparator(windowsPath.at(0)))
-        return resolveUnder(driveRoot(QLatin1Char('c')), normalisedComponents(windowsPath));
+        return resolveInPrefix(windowsPath, [&] {
+            return resolveUnder(driveRoot(QLatin1Char('c')), normalisedComponents(windowsPath));
+        });
 
     const QStringList components = normalisedComponents(windowsPath);
     if (components.isEmpty())
         return QStringLiteral(".");
-    return resolveUnder(QDir::currentPath(), components).mid(QDir::currentPath().size() + 1);
+    return resolveUnder(QDir::currentPath(), components)
+        .nativePath.mid(QDir::currentPath().size() + 1);
 }
 
 } // namespace kovaconf::platform

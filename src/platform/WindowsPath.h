@@ -11,11 +11,12 @@ namespace kovaconf::platform {
 //  - \\server\share\rest is <prefix>/unc/server/share/rest;
 //  - "\" and "/" both separate, doubled separators and "." collapse, ".." goes up
 //    (never above the drive or share root);
-//  - a POSIX absolute path ("/home/x") passes through unchanged but for its backslashes,
-//    which separate there too ("/home/x\\DATI" is /home/x/DATI);
+//  - a POSIX absolute path ("/home/x") is used as it is, a backslash in it separating
+//    ("/srv/dati\\X.MDB" is /srv/dati/X.MDB);
 //  - every component that exists with another case is found as Windows would find it.
 // A relative path stays relative (to the process's current directory). An empty
-// path gives an empty text.
+// path gives an empty text. A resolution is reused while the path still exists and the
+// folders searched without regard to case are unchanged.
 QString toNativePath(const QString& windowsPath);
 
 // The native folder of a drive letter: <prefix>/drive_x.

@@ -6,6 +6,8 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <pwd.h>
 #include <unistd.h>
 #include <vector>
@@ -45,10 +47,45 @@ QString operatingSystemUser() {
 
 } // namespace
 
+namespace {
+
+// The directory facts of one revision of the settings, kept with them: they are asked for at
+// every access of an INI file named without its folder.
+struct DirectoryFacts {
+    quint64 revision = 0;
+    std::optional<QString> systemWindows;
+    QString windows;
+    QString system;
+};
+
+DirectoryFacts readDirectoryFacts(quint64 revision) {
+    DirectoryFacts facts;
+    facts.revision = revision;
+    const QString machineWindows =
+        directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
+    if (booleanFact(QStringLiteral("hasSystemWindowsDirectory"), true))
+        facts.systemWindows = machineWindows;
+    const QString perUser = directoryFact(QStringLiteral("userWindowsDirectory"), QString());
+    facts.windows = perUser.isEmpty() ? machineWindows : perUser;
+    facts.system =
+        directoryFact(QStringLiteral("systemDirectory"), QStringLiteral("C:\\WINDOWS\\SYSTEM32"));
+    return facts;
+}
+
+DirectoryFacts directoryFacts() {
+    static QMutex mutex;
+    static DirectoryFacts kept;
+    const quint64 revision = PrefixSettings::revision();
+    QMutexLocker lock(&mutex);
+    if (kept.revision != revision)
+        kept = readDirectoryFacts(revision);
+    return kept;
+}
+
+} // namespace
+
 std::optional<QString> systemWindowsDirectory() {
-    if (!booleanFact(QStringLiteral("hasSystemWindowsDirectory"), true))
-        return std::nullopt;
-    return directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
+    return directoryFacts().systemWindows;
 }
 
 QString userWindowsDirectoryFact() {
@@ -56,15 +93,11 @@ QString userWindowsDirectoryFact() {
 }
 
 QString windowsDirectory() {
-    const QString perUser = userWindowsDirectoryFact();
-    if (!perUser.isEmpty())
-        return perUser;
-    return directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
+    return directoryFacts().windows;
 }
 
 QString systemDirectory() {
-    return directoryFact(QStringLiteral("systemDirectory"),
-                         QStringLiteral("C:\\WINDOWS\\SYSTEM32"));
+    return directoryFacts().system;
 }
 
 QString userName() {

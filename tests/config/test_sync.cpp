@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -281,6 +282,27 @@ TEST_F(TerminalServerTest, ChangesOfTheRegistryAreFollowedBetweenReads) {
     EXPECT_EQ(readThroughModel(QStringLiteral("QUARO"), QStringLiteral("Versione")),
               QStringLiteral("5.00"));
     EXPECT_TRUE(exists(systemCopy));
+}
+
+// The whole load checks the registry once; a change between two loads, made after what the
+// first one kept has settled, is seen by the second.
+TEST_F(TerminalServerTest, RegistryChangedBetweenTwoLoadsIsSeenByTheSecond) {
+    ASSERT_TRUE((ClassKeysRegistry{3, 1, {}, {}}.write()));
+    QuaroIni shared = QuaroIni::full(QStringLiteral("shared"));
+    shared.set(QStringLiteral("QUARO"), QStringLiteral("Versione"), QStringLiteral("5.00"));
+    QuaroIni user = QuaroIni::full(QStringLiteral("user"));
+    user.set(QStringLiteral("QUARO"), QStringLiteral("Versione"), QStringLiteral("4.10"));
+    write(sharedCopy, shared);
+    write(userCopy, user);
+    QThread::msleep(150);
+    ASSERT_TRUE(model.LeggeFileIni());
+    EXPECT_EQ(model.KovaVer(), QStringLiteral("4.10"));
+
+    ASSERT_TRUE((ClassKeysRegistry{3, 1, companion, {}}.write()));
+    ASSERT_TRUE(model.LeggeFileIni());
+    EXPECT_EQ(model.KovaVer(), QStringLiteral("5.00"));
+    EXPECT_EQ(entry(systemCopy, QStringLiteral("QUARO"), QStringLiteral("Versione")),
+              QStringLiteral("5.00"));
 }
 
 TEST_F(TerminalServerTest, CompanionIsFoundBeyondThirtyTwoThousandClassKeys) {

@@ -1,6 +1,8 @@
 #include "TempPrefix.h"
 #include "platform/WindowsPath.h"
 
+#include <QDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <ostream>
 
@@ -45,6 +47,9 @@ TEST(WindowsPath, PosixAbsolutePathPassesThroughWithItsBackslashesSeparating) {
     EXPECT_EQ(toNativePath(QStringLiteral("/usr/share/X")), QStringLiteral("/usr/share/X"));
     EXPECT_EQ(toNativePath(QStringLiteral("/tmp/x\\PRTELE\\DATI")),
               QStringLiteral("/tmp/x/PRTELE/DATI"));
+    // A directory of QUARO.INI written as a POSIX path, joined with a file name.
+    EXPECT_EQ(toNativePath(QStringLiteral("/srv/quaro/dati\\FEDRALKP.MDB")),
+              QStringLiteral("/srv/quaro/dati/FEDRALKP.MDB"));
 }
 
 TEST(WindowsPath, EmptyPathIsEmpty) {
@@ -80,6 +85,51 @@ TEST(WindowsPath, WalksThroughTheDirectoryWhenAFileHasTheSameName) {
               prefix.path(QStringLiteral("drive_c/SUB/x.txt")));
     // As the last component the exact spelling is taken, the file here.
     EXPECT_EQ(toNativePath(QStringLiteral("C:\\sub")), prefix.path(QStringLiteral("drive_c/sub")));
+}
+
+// A resolution is reused only while its folders are older than a clock tick.
+void letStampsSettle() {
+    QThread::msleep(150);
+}
+
+// Between two resolutions of the same path the folders change under it: the second sees them.
+TEST(WindowsPath, FolderRenamedBetweenTwoResolutionsIsSeen) {
+    const TempPrefix prefix;
+    const QString path = QStringLiteral("C:\\QUARO\\DATI\\QUARO.INI");
+    prefix.writeFile(QStringLiteral("drive_c/quaro/dati/quaro.ini"), "x");
+    letStampsSettle();
+    ASSERT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/quaro/dati/quaro.ini")));
+    ASSERT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/quaro/dati/quaro.ini")));
+
+    ASSERT_TRUE(QDir().rename(prefix.path(QStringLiteral("drive_c/quaro")),
+                              prefix.path(QStringLiteral("drive_c/old"))));
+    prefix.writeFile(QStringLiteral("drive_c/Quaro/Dati/Quaro.Ini"), "y");
+    EXPECT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/Quaro/Dati/Quaro.Ini")));
+}
+
+TEST(WindowsPath, ExactSpellingCreatedBetweenTwoResolutionsWins) {
+    const TempPrefix prefix;
+    const QString path = QStringLiteral("C:\\QUARO\\QUARO.INI");
+    prefix.writeFile(QStringLiteral("drive_c/quaro/QUARO.INI"), "x");
+    letStampsSettle();
+    ASSERT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/quaro/QUARO.INI")));
+    ASSERT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/quaro/QUARO.INI")));
+
+    prefix.writeFile(QStringLiteral("drive_c/QUARO/QUARO.INI"), "y");
+    EXPECT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/QUARO/QUARO.INI")));
+}
+
+TEST(WindowsPath, ExactPathRemovedBetweenTwoResolutionsIsFoundInItsOtherSpelling) {
+    const TempPrefix prefix;
+    const QString path = QStringLiteral("C:\\QUARO\\QUARO.INI");
+    prefix.writeFile(QStringLiteral("drive_c/QUARO/QUARO.INI"), "x");
+    letStampsSettle();
+    ASSERT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/QUARO/QUARO.INI")));
+    ASSERT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/QUARO/QUARO.INI")));
+
+    ASSERT_TRUE(QDir().rename(prefix.path(QStringLiteral("drive_c/QUARO")),
+                              prefix.path(QStringLiteral("drive_c/quaro"))));
+    EXPECT_EQ(toNativePath(path), prefix.path(QStringLiteral("drive_c/quaro/QUARO.INI")));
 }
 
 } // namespace

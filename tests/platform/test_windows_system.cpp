@@ -3,6 +3,7 @@
 #include "platform/WindowsSystem.h"
 
 #include <QFileInfo>
+#include <QThread>
 #include <gtest/gtest.h>
 
 using namespace kovaconf::platform;
@@ -32,6 +33,21 @@ TEST(WindowsSystem, FactsOfThePrefixWin) {
 
     PrefixSettings::setValue(QStringLiteral("windows/hasSystemWindowsDirectory"), false);
     EXPECT_EQ(systemWindowsDirectory(), std::nullopt);
+}
+
+// The directory facts are kept with the settings; another process's edit of the settings
+// file, once the kept facts have settled, is seen by the next query.
+TEST(WindowsSystem, FactsChangedByAnotherProcessAreSeenByTheNextQuery) {
+    const TempPrefix prefix;
+    prefix.writeFile(QStringLiteral("kovaconf.ini"),
+                     "[windows]\nuserWindowsDirectory=C:/Users/rossi/WINDOWS\n");
+    QThread::msleep(150);
+    ASSERT_EQ(windowsDirectory(), QStringLiteral("C:\\Users\\rossi\\WINDOWS"));
+    ASSERT_EQ(windowsDirectory(), QStringLiteral("C:\\Users\\rossi\\WINDOWS"));
+
+    prefix.writeFile(QStringLiteral("kovaconf.ini"),
+                     "[windows]\nuserWindowsDirectory=C:/Users/bianchi/WINDOWS\n");
+    EXPECT_EQ(windowsDirectory(), QStringLiteral("C:\\Users\\bianchi\\WINDOWS"));
 }
 
 TEST(WindowsSystem, EnvironmentComesFromTheProcess) {
