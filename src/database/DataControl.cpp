@@ -48,12 +48,14 @@ void DataControl::refresh() {
     if (!query.exec(source.rowIdStatement))
         throw errors::statementFailed(dataSource(), query.lastError());
     const QStringList names = database::fieldNames(query.record(), 1);
+    // A reference table holds thousands of rows: each row's values are built in place once.
     QList<Row> rows;
     while (query.next()) {
         Row row{query.value(0).toLongLong(), {}};
+        row.values.reserve(names.size());
         for (int i = 1; i <= names.size(); ++i)
             row.values.append(query.value(i));
-        rows.append(row);
+        rows.append(std::move(row));
     }
     if (query.lastError().isValid())
         throw errors::statementFailed(dataSource(), query.lastError());
@@ -62,7 +64,7 @@ void DataControl::refresh() {
     Q_EMIT aboutToReload();
     m_source = source;
     m_fieldNames = names;
-    m_rows = rows;
+    m_rows = std::move(rows);
     m_current = -1;
     Q_EMIT reloaded();
     moveTo(m_rows.isEmpty() ? -1 : 0);
