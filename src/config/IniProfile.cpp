@@ -20,12 +20,30 @@ bool isRelative(const QString& path) {
 
 // As Windows does, a name without a drive or a leading separator is a file of the
 // Windows directory.
-QString profilePath(const QString& filePath) {
+QString profileWindowsPath(const QString& filePath) {
     if (filePath.isEmpty())
         return {};
     if (isRelative(filePath))
-        return platform::toNativePath(platform::windowsDirectory() + QLatin1Char('\\') + filePath);
-    return platform::toNativePath(filePath);
+        return platform::windowsDirectory() + QLatin1Char('\\') + filePath;
+    return filePath;
+}
+
+QString profilePath(const QString& filePath) {
+    return platform::toNativePath(profileWindowsPath(filePath));
+}
+
+// The parsed file of a read: the status call of the cache is the only one of a path resolved
+// before; a file missing there is looked for again along a fresh resolution.
+IniFileCache::Result loadForReading(const QString& filePath) {
+    const QString windowsPath = profileWindowsPath(filePath);
+    const QString known = platform::toNativePathOfFileLookedAt(windowsPath);
+    if (known.isEmpty())
+        return {};
+    const IniFileCache::Result loaded = IniFileCache::instance().load(known);
+    if (loaded.status != IniFileCache::Status::Missing)
+        return loaded;
+    const QString fresh = platform::toNativePath(windowsPath);
+    return fresh == known ? loaded : IniFileCache::instance().load(fresh);
 }
 
 bool fail(QString* error, const QString& reason) {
@@ -63,12 +81,9 @@ int getPrivateProfileString(const QString& section, const QString& key, const QS
         return 0;
     }
     std::optional<QString> value;
-    const QString nativePath = profilePath(filePath);
-    if (!nativePath.isEmpty()) {
-        const IniFileCache::Result loaded = IniFileCache::instance().load(nativePath);
-        if (loaded.document)
-            value = loaded.document->value(section, key);
-    }
+    const IniFileCache::Result loaded = loadForReading(filePath);
+    if (loaded.document)
+        value = loaded.document->value(section, key);
     returned = deliveredPart(value.value_or(defaultValue), bufferSize);
     return static_cast<int>(returned.size());
 }

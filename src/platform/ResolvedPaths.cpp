@@ -21,6 +21,13 @@ ResolvedPaths& ResolvedPaths::instance() {
 }
 
 std::optional<QString> ResolvedPaths::find(const QString& key) {
+    const std::optional<QString> found = findUnchecked(key);
+    if (!found || !FileStamp::of(*found).exists)
+        return std::nullopt;
+    return found;
+}
+
+std::optional<QString> ResolvedPaths::findUnchecked(const QString& key) {
     Resolution resolution;
     {
         QMutexLocker lock(&m_mutex);
@@ -29,8 +36,6 @@ std::optional<QString> ResolvedPaths::find(const QString& key) {
             return std::nullopt;
         resolution = *found;
     }
-    if (!FileStamp::of(resolution.nativePath).exists)
-        return std::nullopt;
     for (const auto& folder : resolution.searchedFolders) {
         if (!unchanged(folder))
             return std::nullopt;

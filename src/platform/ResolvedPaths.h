@@ -30,6 +30,10 @@ public:
     // the exact spelling still wins at every level.
     std::optional<QString> find(const QString& key);
 
+    // find() without the status call of the native path, for a caller that looks at the file
+    // itself at once and asks for a fresh resolution when it is not there.
+    std::optional<QString> findUnchecked(const QString& key);
+
     // Keeps a resolution whose native path existed when it was made.
     void remember(const QString& key, Resolution resolution);
 

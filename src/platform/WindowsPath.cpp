@@ -87,10 +87,11 @@ ResolvedPaths::Resolution resolveUnder(const QString& base, const QStringList& c
 // The native form of a path under the prefix, reused while it stays valid; `resolve` walks the
 // folders when it is not.
 template <typename Resolve>
-QString resolveInPrefix(const QString& windowsPath, Resolve resolve) {
+QString resolveInPrefix(const QString& windowsPath, Resolve resolve, bool existenceChecked) {
     const QString key = Prefix::root() + QLatin1Char('\n') + windowsPath;
     ResolvedPaths& resolved = ResolvedPaths::instance();
-    if (const std::optional<QString> known = resolved.find(key))
+    if (const std::optional<QString> known =
+            existenceChecked ? resolved.findUnchecked(key) : resolved.find(key))
         return *known;
     ResolvedPaths::Resolution resolution = resolve();
     const QString nativePath = resolution.nativePath;
@@ -124,7 +125,9 @@ QString driveRoot(QChar driveLetter) {
     return Prefix::filePath(QStringLiteral("drive_") + driveLetter.toLower());
 }
 
-QString toNativePath(const QString& windowsPath) {
+namespace {
+
+QString nativePath(const QString& windowsPath, bool existenceChecked) {
     if (windowsPath.isEmpty())
         return {};
 
@@ -132,24 +135,41 @@ QString toNativePath(const QString& windowsPath) {
         return posixPath(windowsPath);
 
     if (windowsPath.size() >= 2 && isSeparator(windowsPath.at(0)) && isSeparator(windowsPath.at(1)))
-        return resolveInPrefix(windowsPath, [&] { return resolveShare(windowsPath); });
+        return resolveInPrefix(
+            windowsPath, [&] { return resolveShare(windowsPath); }, existenceChecked);
 
     if (isDriveSpec(windowsPath))
-        return resolveInPrefix(windowsPath, [&] {
-            return resolveUnder(driveRoot(windowsPath.at(0)),
-                                normalisedComponents(QStringView(windowsPath).mid(2)));
-        });
+        return resolveInPrefix(
+            windowsPath,
+            [&] {
+                return resolveUnder(driveRoot(windowsPath.at(0)),
+                                    normalisedComponents(QStringView(windowsPath).mid(2)));
+            },
+            existenceChecked);
 
     if (isSeparator(windowsPath.at(0)))
-        return resolveInPrefix(windowsPath, [&] {
-            return resolveUnder(driveRoot(QLatin1Char('c')), normalisedComponents(windowsPath));
-        });
+        return resolveInPrefix(
+            windowsPath,
+            [&] {
+                return resolveUnder(driveRoot(QLatin1Char('c')), normalisedComponents(windowsPath));
+            },
+            existenceChecked);
 
     const QStringList components = normalisedComponents(windowsPath);
     if (components.isEmpty())
         return QStringLiteral(".");
     return resolveUnder(QDir::currentPath(), components)
         .nativePath.mid(QDir::currentPath().size() + 1);
+}
+
+} // namespace
+
+QString toNativePath(const QString& windowsPath) {
+    return nativePath(windowsPath, false);
+}
+
+QString toNativePathOfFileLookedAt(const QString& windowsPath) {
+    return nativePath(windowsPath, true);
 }
 
 } // namespace kovaconf::platform

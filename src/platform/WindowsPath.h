@@ -19,6 +19,11 @@ namespace kovaconf::platform {
 // folders searched without regard to case are unchanged.
 QString toNativePath(const QString& windowsPath);
 
+// toNativePath() for a caller that looks at the file at once (one status call instead of two):
+// a kept resolution is returned without checking that the file is still there. When the caller
+// finds no file at the path given, it must ask toNativePath() again, which resolves afresh.
+QString toNativePathOfFileLookedAt(const QString& windowsPath);
+
 // The native folder of a drive letter: <prefix>/drive_x.
 QString driveRoot(QChar driveLetter);
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <random>
@@ -83,6 +84,22 @@ TEST(IniFile, ChangeByAnotherProcessIsSeenByTheNextRead) {
                  prefix.path(nativeName)});
     ASSERT_TRUE(other.waitForFinished());
     ASSERT_EQ(other.exitCode(), 0);
+    EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("due"));
+}
+
+// Between two reads another process renames a folder on the file's path to another spelling:
+// the second read finds the file there, though the first one's path is kept.
+TEST(IniFile, FolderRenamedBetweenTwoReadsIsFollowed) {
+    const TempPrefix prefix;
+    prefix.writeFile(nativeName, "[s]\r\nk=uno\r\n");
+    QThread::msleep(150); // what the first read keeps is kept only once it has settled
+    ASSERT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("uno"));
+    ASSERT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("uno"));
+
+    ASSERT_TRUE(QDir().rename(prefix.path(QStringLiteral("drive_c/DATI")),
+                              prefix.path(QStringLiteral("drive_c/dati"))));
+    EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("uno"));
+    prefix.writeFile(QStringLiteral("drive_c/dati/TEST.INI"), "[s]\r\nk=due\r\n");
     EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("due"));
 }
 
