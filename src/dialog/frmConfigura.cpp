@@ -1,7 +1,7 @@
 #include "frmConfigura.h"
 
-#include "ChangeTracker.h"
 #include "DialogTexts.h"
+#include "KeyboardFilter.h"
 #include "MissingEntries.h"
 #include "config/SharedIni.h"
 #include "pages/ImportPage.h"
@@ -9,6 +9,7 @@
 #include "pages/LicencePage.h"
 #include "pages/TablesPage.h"
 #include "platform/KovaError.h"
+#include "services/modhelp.h"
 #include "ui_frmConfigura.h"
 #include "widgets/Prompt.h"
 
@@ -30,6 +31,11 @@ frmConfigura::frmConfigura(QWidget* parent)
     : QDialog(parent)
     , ui(std::make_unique<Ui::frmConfigura>()) {
     ui->setupUi(this);
+    m_keyboard = std::make_unique<KeyboardFilter>(
+        this, m_state,
+        KeyboardFilter::Hooks{
+            [this] { return m_tables != nullptr && ui->SSTab1->currentWidget() == m_tables; },
+            [this] { openHelp(); }});
     connectControls();
     startFromDesign();
 }
@@ -41,6 +47,24 @@ frmConfigura::~frmConfigura() {
 void frmConfigura::connectControls() {
     connect(ui->cmdOk, &QPushButton::clicked, this, &frmConfigura::cmdOk_Click);
     connect(ui->cmdAnnulla, &QPushButton::clicked, this, &frmConfigura::cmdAnnulla_Click);
+    connect(ui->Cmdhelp, &QPushButton::clicked, m_keyboard.get(), &KeyboardFilter::Cmdhelp_Click);
+}
+
+void frmConfigura::openHelp() {
+    services::ApreHelp(m_state.DirHome + QStringLiteral("\\help"), QStringLiteral("CONFIGURATORE"),
+                       quintptr(winId()));
+}
+
+void frmConfigura::focusFirstControl() {
+    QWidget* page = ui->SSTab1->currentWidget();
+    for (QWidget* widget = nextInFocusChain(); widget != this;
+         widget = widget->nextInFocusChain()) {
+        if (page->isAncestorOf(widget) && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isEnabled() && widget->isVisibleTo(page)) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void frmConfigura::startFromDesign() {
@@ -49,7 +73,6 @@ void frmConfigura::startFromDesign() {
 }
 
 void frmConfigura::createPages() {
-    m_tracker.reset();
     delete m_licence;
     delete m_installation;
     delete m_import;
@@ -62,7 +85,6 @@ void frmConfigura::createPages() {
     m_import = addPage(ui->SSTab1, new ImportPage(m_state, prompt));
     m_tables = addPage(ui->SSTab1, new TablesPage(m_state, prompt));
     keepButtonsLastInTabOrder();
-    m_tracker = std::make_unique<ChangeTracker>(this, ui->SSTab1, m_tables, m_state);
 }
 
 // A page joins the form's tab order at its end, after the buttons below the tabs: the
@@ -93,6 +115,7 @@ void frmConfigura::carica(bool modoTM) {
     m_state.ModoTM = modoTM;
     try {
         Form_Load();
+        focusFirstControl();
     } catch (...) {
         // The dialog is not shown: nothing may keep the databases open.
         closeDatabases();

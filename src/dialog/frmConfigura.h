@@ -16,9 +16,9 @@ class frmConfigura;
 
 namespace kovaconf::dialog {
 
-class ChangeTracker;
 class ImportPage;
 class InstallationPage;
+class KeyboardFilter;
 class LicencePage;
 class TablesPage;
 
@@ -54,6 +54,10 @@ private:
     void createPages();
     void keepButtonsLastInTabOrder();
     void connectControls();
+    // The help of the dialog, which F1 and Aiuto open.
+    void openHelp();
+    // The first control in tab order on the page in front takes the focus.
+    void focusFirstControl();
 
     void Form_Load();
 
@@ -70,7 +74,8 @@ private:
     QPointer<InstallationPage> m_installation;
     QPointer<ImportPage> m_import;
     QPointer<TablesPage> m_tables;
-    std::unique_ptr<ChangeTracker> m_tracker;
+    // The key preview; it sees the pages' fields and outlives every set of pages.
+    std::unique_ptr<KeyboardFilter> m_keyboard;
     DialogState m_state;
     // EntryDaScrivere: the pending section, key, value triplets of a save.
     QStringList EntryDaScrivere;

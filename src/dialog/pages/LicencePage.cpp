@@ -8,6 +8,7 @@
 #include "dialog/DialogState.h"
 #include "ui_LicencePage.h"
 #include "widgets/CodedCombo.h"
+#include "widgets/UpperCaseTyping.h"
 
 namespace kovaconf::dialog {
 
@@ -21,6 +22,8 @@ LicencePage::LicencePage(DialogState& state, widgets::Prompt& prompt, QWidget* p
                          ui->cmbBol, ui->txtEstr, ui->cmdCercaEstremi, ui->cmdAgg2, ui->FrameLista,
                          ui->lstEstremi, ui->btnOk, ui->btnAnnulla},
         state, prompt);
+    // IDInfoC_KeyPress: the InfoCamere id is typed in capitals.
+    widgets::UpperCaseTyping::install(ui->IDInfoC);
 }
 
 LicencePage::~LicencePage() = default;
