@@ -11,7 +11,6 @@
 #include "platform/Prefix.h"
 #include "platform/PrefixSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -184,11 +183,3 @@ BENCHMARK(BM_LoadTerminalServer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadTerminalServerAfterRegistryChange)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ParseOnceHugeLine)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LoadWorkstationHugeLine)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // wall time: most of the work happens in the child and in the disk's syncs.
 #include "database/jet/JetConverter.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -50,11 +49,3 @@ BENCHMARK_CAPTURE(BM_ConvertFixture, Jet4_queryTestV2003, "queryTestV2003.mdb")
     ->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

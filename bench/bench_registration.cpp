@@ -4,7 +4,6 @@
 #include "platform/Prefix.h"
 #include "platform/Registry.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -72,11 +71,3 @@ void BM_OneRegistryRewrite(benchmark::State& state) {
 
 BENCHMARK(BM_DllRegisterServer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OneRegistryRewrite)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -3,7 +3,6 @@
 // the wait (a 20 ms timer, each firing against its due time).
 #include "services/shwait.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <algorithm>
@@ -77,11 +76,3 @@ void BM_WaitForSleepingChild(benchmark::State& state) {
 BENCHMARK(BM_WaitForSleepingChild)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
-
-int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
