@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RegFileContents contents = parseRegFile(input);
     if (!contents.readWhole())
         return 0;
-    const QByteArray written = formatRegFile(*contents.root, contents.kind);
+    const QByteArray written = formatRegFile(*contents.tree, contents.kind);
     const RegFileContents again = parseRegFile(written);
     if (!again.readWhole() || again.kind != contents.kind ||
-        formatRegFile(*again.root, again.kind) != written)
+        formatRegFile(*again.tree, again.kind) != written)
         std::abort();
     return 0;
 }

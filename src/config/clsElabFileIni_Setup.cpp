@@ -12,8 +12,12 @@ namespace {
 const QString classesKey = QStringLiteral("Software\\Classes\\ClsID");
 
 // The installation folder in a registered path, or a null text when the marker is absent.
+// The path is registry text (Windows-1252), where only ASCII letters lower-case to ASCII, so
+// a search without regard to case finds the marker where the lower-cased path has it, without
+// lower-casing every path of a scan.
 QString folderBeforeMarker(const QString& registeredPath) {
-    const qsizetype marker = registeredPath.toLower().indexOf(companionControl::setupMarker);
+    const qsizetype marker =
+        registeredPath.indexOf(companionControl::setupMarker, 0, Qt::CaseInsensitive);
     return marker < 0 ? QString() : registeredPath.left(marker);
 }
 

@@ -2,7 +2,11 @@
 
 #include "Windows1252.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace kovaconf::platform::registry {
 
@@ -25,9 +29,7 @@ public:
     bool next(QByteArrayView* line) {
         if (m_position >= m_text.size())
             return false;
-        qsizetype end = m_position;
-        while (end < m_text.size() && m_text[end] != '\n' && m_text[end] != '\r')
-            ++end;
+        const qsizetype end = std::min(nextOf('\n', m_nextNewline), nextOf('\r', m_nextReturn));
         *line = m_text.sliced(m_position, end - m_position);
         m_position = end;
         if (m_position < m_text.size() && m_text[m_position] == '\r')
@@ -41,13 +43,36 @@ public:
     qsizetype number() const { return m_number; }
 
 private:
+    // The position of the next `c` at or after the current one (the end of the text when
+    // there is none), remembered so that each byte is searched once.
+    qsizetype nextOf(char c, qsizetype& remembered) const {
+        if (remembered >= m_position)
+            return remembered;
+        const char* from = m_text.data() + m_position;
+        const auto* found =
+            static_cast<const char*>(std::memchr(from, c, std::size_t(m_text.size() - m_position)));
+        remembered = found ? m_position + (found - from) : m_text.size();
+        return remembered;
+    }
+
     QByteArrayView m_text;
     qsizetype m_position = 0;
     qsizetype m_number = 0;
+    mutable qsizetype m_nextNewline = -1;
+    mutable qsizetype m_nextReturn = -1;
 };
 
 bool hasLineEnd(QStringView name) {
     return name.contains(u'\r') || name.contains(u'\n');
+}
+
+bool startsWithIgnoringCase(QByteArrayView text, QByteArrayView prefix) {
+    return text.size() >= prefix.size() &&
+           text.first(prefix.size()).compare(prefix, Qt::CaseInsensitive) == 0;
+}
+
+QByteArrayView viewOf(const std::string& bytes) {
+    return QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size()));
 }
 
 int hexDigit(char c) {
@@ -74,13 +99,11 @@ std::optional<std::uint32_t> parseHexNumber(QByteArrayView digits) {
     return number;
 }
 
-// "01,ab, 7f": comma-separated bytes of one or two hex digits.
-std::optional<QByteArray> parseHexBytes(QByteArrayView list) {
-    QByteArray bytes;
+// "01,ab, 7f": comma-separated bytes of one or two hex digits, appended to `bytes`.
+bool parseHexBytes(QByteArrayView list, std::string& bytes) {
     list = list.trimmed();
     if (list.isEmpty())
-        return bytes;
-    bytes.reserve(list.size() / 3 + 1);
+        return true;
     qsizetype start = 0;
     while (start <= list.size()) {
         qsizetype comma = list.indexOf(',', start);
@@ -89,28 +112,28 @@ std::optional<QByteArray> parseHexBytes(QByteArrayView list) {
         const std::optional<std::uint32_t> byte =
             parseHexNumber(list.sliced(start, comma - start).trimmed());
         if (!byte || *byte > 0xFF)
-            return std::nullopt;
-        bytes.append(static_cast<char>(*byte));
+            return false;
+        bytes.push_back(static_cast<char>(*byte));
         start = comma + 1;
     }
-    return bytes;
+    return true;
 }
 
-// A quoted string starting at text[0] == '"', with \\ and \" escapes. Returns the
-// unescaped bytes and sets *end just past the closing quote.
-std::optional<QByteArray> parseQuoted(QByteArrayView text, qsizetype* end) {
-    QByteArray bytes;
+// A quoted string starting at text[0] == '"', with \\ and \" escapes: its unescaped bytes
+// are appended to `bytes`, and *end is set just past the closing quote. False when the
+// string is not closed.
+bool parseQuoted(QByteArrayView text, qsizetype* end, std::string& bytes) {
     for (qsizetype i = 1; i < text.size(); ++i) {
         const char c = text[i];
         if (c == '"') {
             *end = i + 1;
-            return bytes;
+            return true;
         }
         if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"'))
             ++i;
-        bytes.append(text[i]);
+        bytes.push_back(text[i]);
     }
-    return std::nullopt;
+    return false;
 }
 
 // The string types, whose hex form holds UTF-16LE text in a Version 5.00 file.
@@ -128,21 +151,43 @@ QByteArray utf16Bytes(const QString& text) {
     return bytes;
 }
 
-QString fromUtf16Bytes(QByteArrayView bytes) {
-    QString text;
-    text.reserve(bytes.size() / 2);
-    for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        text.append(QChar(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                                static_cast<unsigned char>(bytes[i + 1]) << 8)));
-    return text;
+char16_t utf16Unit(const char* pair) {
+    return static_cast<char16_t>(static_cast<unsigned char>(pair[0]) |
+                                 static_cast<unsigned char>(pair[1]) << 8);
+}
+
+// The components of a "HKEY_LOCAL_MACHINE\..." path below the root; false for another root
+// or an invalid name. Empty components are skipped.
+bool splitKeyPath(QByteArrayView path, std::vector<QByteArrayView>& components) {
+    components.clear();
+    qsizetype separator = path.indexOf('\\');
+    const QByteArrayView rootName = separator < 0 ? path : path.first(separator);
+    if (rootName.compare(kRootName, Qt::CaseInsensitive) != 0)
+        return false;
+    while (separator >= 0) {
+        const qsizetype start = separator + 1;
+        separator = path.indexOf('\\', start);
+        const QByteArrayView part =
+            path.sliced(start, (separator < 0 ? path.size() : separator) - start);
+        if (part.isEmpty())
+            continue;
+        if (part.size() > kMaxKeyName || qsizetype(components.size()) == kMaxKeyDepth)
+            return false;
+        components.push_back(part);
+    }
+    return true;
 }
 
 // The reader of one file: the current key, the form of its hex text, and the first failure.
+// Consecutive key lines share most of their path, so the keys of the previous line's path
+// are kept and only the components that differ are looked up.
 class Parser {
 public:
     Parser(QByteArrayView text, RegFileKind kind)
         : m_reader(text)
-        , m_kind(kind) {}
+        , m_kind(kind) {
+        m_tree->reserveFor(text.size());
+    }
 
     RegFileContents run();
 
@@ -157,15 +202,26 @@ private:
 
     bool parseLine(QByteArrayView line);
     bool parseKeyLine(QByteArrayView line);
+    void removeKey();
+    KeyId openPath();
     bool parseValueLine(QByteArrayView line);
-    std::optional<RegistryValue> parseData(QByteArrayView data);
-    std::optional<QByteArray> readHexList(QByteArrayView first);
-    std::optional<QByteArray> hexText(std::uint32_t type, QByteArray bytes);
+    std::optional<std::uint32_t> parseData(QByteArrayView data);
+    bool readHexList(QByteArrayView first);
+    bool hexText(std::uint32_t type);
 
     LineReader m_reader;
     RegFileKind m_kind;
-    std::unique_ptr<RegistryKey> m_root = std::make_unique<RegistryKey>();
-    RegistryKey* m_current = nullptr;
+    std::unique_ptr<RegistryTree> m_tree = std::make_unique<RegistryTree>();
+    KeyId m_current = kNoKey;
+    // The components of the key line being read, and the keys and spelling of the last path
+    // opened.
+    std::vector<QByteArrayView> m_path;
+    std::vector<KeyId> m_openKeys;
+    std::vector<QByteArrayView> m_openNames;
+    // The name and data of the value being read, and a hex list joined from its lines.
+    std::string m_name;
+    std::string m_data;
+    std::string m_joined;
     bool m_headerSeen = false;
     qsizetype m_lineOfEntry = 0;
     QString m_error;
@@ -179,7 +235,7 @@ RegFileContents Parser::run() {
         if (!parseLine(line.trimmed()))
             return {nullptr, m_kind, m_error, m_errorLine};
     }
-    return {std::move(m_root), m_kind, {}, 0};
+    return {std::move(m_tree), m_kind, {}, 0};
 }
 
 bool Parser::parseLine(QByteArrayView line) {
@@ -200,28 +256,6 @@ bool Parser::parseLine(QByteArrayView line) {
     return parseValueLine(line);
 }
 
-// The path of a "[HKEY_LOCAL_MACHINE\...]" line below the root; nullopt for another root
-// or an invalid name.
-std::optional<QStringList> parseKeyPath(QByteArrayView inner) {
-    const QString path = fromWindows1252(inner);
-    QStringList components;
-    bool first = true;
-    for (const QStringView part : QStringView(path).split(u'\\')) {
-        if (first) {
-            if (part.compare(QLatin1String(kRootName), Qt::CaseInsensitive) != 0)
-                return std::nullopt;
-            first = false;
-            continue;
-        }
-        if (part.isEmpty())
-            continue;
-        if (part.size() > kMaxKeyName || components.size() == kMaxKeyDepth)
-            return std::nullopt;
-        components.append(part.toString());
-    }
-    return components;
-}
-
 bool Parser::parseKeyLine(QByteArrayView line) {
     if (!line.endsWith(']') || line.size() < 2)
         return fail(QStringLiteral("il nome della chiave non termina con ]"));
@@ -229,62 +263,77 @@ bool Parser::parseKeyLine(QByteArrayView line) {
     const bool remove = inner.startsWith('-');
     if (remove)
         inner = inner.sliced(1);
-    const std::optional<QStringList> path = parseKeyPath(inner);
-    if (!path)
+    if (!splitKeyPath(inner, m_path))
         return fail(QStringLiteral("la chiave non è sotto HKEY_LOCAL_MACHINE o ha un nome "
                                    "troppo lungo"));
-    m_current = nullptr;
-    if (remove) {
-        RegistryKey* parent = m_root.get();
-        for (qsizetype i = 0; parent && i + 1 < path->size(); ++i)
-            parent = parent->child(path->at(i));
-        if (parent && !path->isEmpty())
-            parent->removeChild(path->last());
-        return true;
-    }
-    RegistryKey* key = m_root.get();
-    for (const QString& component : *path)
-        key = key->ensureChild(component);
-    m_current = key;
+    m_current = kNoKey;
+    if (remove)
+        removeKey();
+    else
+        m_current = openPath();
     return true;
+}
+
+void Parser::removeKey() {
+    KeyId parent = RegistryTree::kRoot;
+    for (std::size_t i = 0; parent != kNoKey && i + 1 < m_path.size(); ++i)
+        parent = m_tree->child(parent, m_path[i]);
+    if (parent != kNoKey && !m_path.empty())
+        m_tree->removeChild(parent, m_path.back());
+    m_openKeys.clear();
+    m_openNames.clear();
+}
+
+// The key of the current path, created with its parents as needed.
+KeyId Parser::openPath() {
+    std::size_t same = 0;
+    while (same < m_openKeys.size() && same < m_path.size() && m_openNames[same] == m_path[same])
+        ++same;
+    m_openKeys.resize(same);
+    m_openNames.resize(same);
+    KeyId key = same == 0 ? RegistryTree::kRoot : m_openKeys.back();
+    for (std::size_t i = same; i < m_path.size(); ++i) {
+        key = m_tree->ensureChild(key, m_path[i]);
+        m_openKeys.push_back(key);
+        m_openNames.push_back(m_path[i]);
+    }
+    return key;
 }
 
 // One `"name"=data` or `@=data` line of the current key.
 bool Parser::parseValueLine(QByteArrayView line) {
-    if (!m_current)
+    if (m_current == kNoKey)
         return fail(QStringLiteral("il valore non appartiene ad alcuna chiave"));
-    QString name;
+    m_name.clear();
     qsizetype position = 0;
-    if (line.startsWith('@')) {
+    if (line.startsWith('@'))
         position = 1;
-    } else {
-        std::optional<QByteArray> quoted =
-            line.startsWith('"') ? parseQuoted(line, &position) : std::nullopt;
-        if (!quoted)
-            return fail(QStringLiteral("il nome del valore non è tra virgolette"));
-        name = fromWindows1252(*quoted);
-    }
+    else if (!line.startsWith('"') || !parseQuoted(line, &position, m_name))
+        return fail(QStringLiteral("il nome del valore non è tra virgolette"));
     QByteArrayView rest = line.sliced(position).trimmed();
     if (!rest.startsWith('='))
         return fail(QStringLiteral("manca il segno = dopo il nome del valore"));
     rest = rest.sliced(1).trimmed();
     if (rest == "-") {
-        m_current->removeValue(name);
+        const qsizetype index = m_tree->findValue(m_current, viewOf(m_name));
+        if (index >= 0)
+            m_tree->removeValueAt(m_current, index);
         return true;
     }
-    std::optional<RegistryValue> value = parseData(rest);
-    if (!value)
+    const std::optional<std::uint32_t> type = parseData(rest);
+    if (!type)
         return false;
-    m_current->setValue(name, std::move(*value));
+    m_tree->setValue(m_current, viewOf(m_name), *type, viewOf(m_data));
     return true;
 }
 
-// The value of `data` (what follows "="); nullopt, with the failure noted, for a malformed one.
-std::optional<RegistryValue> Parser::parseData(QByteArrayView data) {
+// The type of `data` (what follows "="), its bytes left in m_data; nullopt, with the failure
+// noted, for a malformed one.
+std::optional<std::uint32_t> Parser::parseData(QByteArrayView data) {
+    m_data.clear();
     if (data.startsWith('"')) {
         qsizetype end = 0;
-        std::optional<QByteArray> text = parseQuoted(data, &end);
-        if (!text) {
+        if (!parseQuoted(data, &end, m_data)) {
             fail(QStringLiteral("la stringa non è chiusa da virgolette"));
             return std::nullopt;
         }
@@ -292,24 +341,24 @@ std::optional<RegistryValue> Parser::parseData(QByteArrayView data) {
             fail(QStringLiteral("testo dopo la stringa chiusa"));
             return std::nullopt;
         }
-        text->append('\0');
-        return RegistryValue{REG_SZ, *text};
+        m_data.push_back('\0');
+        return REG_SZ;
     }
-    const QByteArray lower =
-        data.first(std::min<qsizetype>(data.size(), 16)).toByteArray().toLower();
-    if (lower.startsWith("dword:")) {
+    if (startsWithIgnoringCase(data, "dword:")) {
         const std::optional<std::uint32_t> number = parseHexNumber(data.sliced(6).trimmed());
         if (!number) {
             fail(QStringLiteral("il numero dword non è di 1-8 cifre esadecimali"));
             return std::nullopt;
         }
-        return dwordValue(*number);
+        for (int i = 0; i < 4; ++i)
+            m_data.push_back(static_cast<char>((*number >> (8 * i)) & 0xFF));
+        return REG_DWORD;
     }
     std::uint32_t type = REG_BINARY;
     qsizetype listStart = 0;
-    if (lower.startsWith("hex:")) {
+    if (startsWithIgnoringCase(data, "hex:")) {
         listStart = 4;
-    } else if (lower.startsWith("hex(")) {
+    } else if (startsWithIgnoringCase(data, "hex(")) {
         const qsizetype close = data.indexOf("):");
         const std::optional<std::uint32_t> number =
             close < 0 ? std::nullopt : parseHexNumber(data.sliced(4, close - 4));
@@ -323,74 +372,72 @@ std::optional<RegistryValue> Parser::parseData(QByteArrayView data) {
         fail(QStringLiteral("il dato non è una stringa, un dword né un elenco esadecimale"));
         return std::nullopt;
     }
-    std::optional<QByteArray> bytes = readHexList(data.sliced(listStart));
-    if (!bytes)
+    if (!readHexList(data.sliced(listStart)) || !hexText(type))
         return std::nullopt;
-    bytes = hexText(type, std::move(*bytes));
-    if (!bytes)
-        return std::nullopt;
-    return RegistryValue{type, *bytes};
+    return type;
 }
 
-// The bytes of a hex list, joining continuation lines ending in "\".
-std::optional<QByteArray> Parser::readHexList(QByteArrayView first) {
-    QByteArray joined = first.trimmed().toByteArray();
+// The bytes of a hex list into m_data, joining continuation lines ending in "\".
+bool Parser::readHexList(QByteArrayView first) {
+    first = first.trimmed();
+    m_joined.assign(first.data(), std::size_t(first.size()));
     QByteArrayView line;
-    while (joined.endsWith('\\')) {
-        joined.chop(1);
-        if (!m_reader.next(&line)) {
-            fail(QStringLiteral("l'elenco esadecimale continua oltre la fine del file"));
-            return std::nullopt;
-        }
-        joined.append(line.trimmed());
+    while (!m_joined.empty() && m_joined.back() == '\\') {
+        m_joined.pop_back();
+        if (!m_reader.next(&line))
+            return fail(QStringLiteral("l'elenco esadecimale continua oltre la fine del file"));
+        line = line.trimmed();
+        m_joined.append(line.data(), std::size_t(line.size()));
     }
-    std::optional<QByteArray> bytes = parseHexBytes(joined);
-    if (!bytes)
-        fail(QStringLiteral("l'elenco esadecimale non è valido"));
-    return bytes;
+    if (!parseHexBytes(viewOf(m_joined), m_data))
+        return fail(QStringLiteral("l'elenco esadecimale non è valido"));
+    return true;
 }
 
 // In a Version 5.00 file the hex form of a string type is UTF-16LE; the registry holds the
 // Windows-1252 bytes the "A" functions deliver.
-std::optional<QByteArray> Parser::hexText(std::uint32_t type, QByteArray bytes) {
+bool Parser::hexText(std::uint32_t type) {
     if (m_kind != RegFileKind::Version5 || !isTextType(type))
-        return bytes;
-    if (bytes.size() % 2 != 0) {
-        fail(QStringLiteral("il testo UTF-16 del valore ha un numero dispari di byte"));
-        return std::nullopt;
+        return true;
+    if (m_data.size() % 2 != 0)
+        return fail(QStringLiteral("il testo UTF-16 del valore ha un numero dispari di byte"));
+    std::string narrow;
+    narrow.reserve(m_data.size() / 2);
+    for (std::size_t i = 0; i < m_data.size(); i += 2) {
+        const std::optional<char> byte = toWindows1252(QChar(utf16Unit(&m_data[i])));
+        if (!byte)
+            return fail(QStringLiteral("il valore contiene caratteri che Windows-1252 non ha"));
+        narrow.push_back(*byte);
     }
-    std::optional<QByteArray> narrow = toWindows1252(fromUtf16Bytes(bytes));
-    if (!narrow)
-        fail(QStringLiteral("il valore contiene caratteri che Windows-1252 non ha"));
-    return narrow;
+    m_data = std::move(narrow);
+    return true;
 }
 
 // The UTF-16LE text of a Version 5.00 file as Windows-1252 lines, one "\n" after each, so
 // that line numbers stay those of the file.
-std::optional<QByteArray> narrowLines(const QString& text, qsizetype* failedLine) {
-    QByteArray narrow;
-    narrow.reserve(text.size());
-    qsizetype number = 0;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = start;
-        while (end < text.size() && text[end] != u'\n' && text[end] != u'\r')
-            ++end;
-        ++number;
-        const std::optional<QByteArray> line =
-            toWindows1252(QStringView(text).sliced(start, end - start));
-        if (!line) {
+std::optional<QByteArray> narrowLines(QByteArrayView utf16, qsizetype* failedLine) {
+    QByteArray narrow(utf16.size() / 2 + 1, Qt::Uninitialized);
+    char* out = narrow.data();
+    qsizetype number = 1;
+    const qsizetype units = utf16.size() / 2;
+    for (qsizetype i = 0; i < units; ++i) {
+        const char16_t unit = utf16Unit(utf16.data() + 2 * i);
+        if (unit == u'\r' || unit == u'\n') {
+            *out++ = '\n';
+            ++number;
+            if (unit == u'\r' && i + 1 < units && utf16Unit(utf16.data() + 2 * (i + 1)) == u'\n')
+                ++i;
+            continue;
+        }
+        const std::optional<char> byte =
+            unit < 0x80 ? std::optional<char>(static_cast<char>(unit)) : toWindows1252(QChar(unit));
+        if (!byte) {
             *failedLine = number;
             return std::nullopt;
         }
-        narrow.append(*line);
-        narrow.append('\n');
-        if (end < text.size() && text[end] == u'\r')
-            ++end;
-        if (end < text.size() && text[end] == u'\n')
-            ++end;
-        start = end;
+        *out++ = *byte;
     }
+    narrow.truncate(out - narrow.constData());
     return narrow;
 }
 
@@ -399,16 +446,14 @@ RegFileContents parseVersion5(QByteArrayView bytes) {
         return {nullptr, RegFileKind::Version5,
                 QStringLiteral("il testo UTF-16 ha un numero dispari di byte"), 1};
     qsizetype failedLine = 0;
-    const std::optional<QByteArray> narrow = narrowLines(fromUtf16Bytes(bytes), &failedLine);
+    const std::optional<QByteArray> narrow = narrowLines(bytes, &failedLine);
     if (!narrow)
         return {nullptr, RegFileKind::Version5,
                 QStringLiteral("la riga contiene caratteri che Windows-1252 non ha"), failedLine};
     return Parser(*narrow, RegFileKind::Version5).run();
 }
 
-QByteArray escapedQuoted(QByteArrayView bytes) {
-    QByteArray out;
-    out.reserve(bytes.size() + 2);
+void appendQuoted(QByteArray& out, QByteArrayView bytes) {
     out.append('"');
     for (const char c : bytes) {
         if (c == '\\' || c == '"')
@@ -416,15 +461,14 @@ QByteArray escapedQuoted(QByteArrayView bytes) {
         out.append(c);
     }
     out.append('"');
-    return out;
 }
 
 // A REG_SZ that the quoted form keeps exactly: one terminating zero, no other zero and no
 // line end.
-bool isPlainString(const RegistryValue& value) {
+bool isPlainString(const RegistryTree::Value& value) {
     if (value.type != REG_SZ || !value.data.endsWith('\0'))
         return false;
-    const QByteArrayView text = QByteArrayView(value.data).chopped(1);
+    const QByteArrayView text = value.data.chopped(1);
     return !text.contains('\0') && !text.contains('\r') && !text.contains('\n');
 }
 
@@ -446,19 +490,25 @@ void appendHexList(QByteArray& out, QByteArrayView bytes, qsizetype column) {
     }
 }
 
-void appendValue(QByteArray& out, const RegistryKey::NamedValue& entry, RegFileKind kind) {
+std::uint32_t littleEndianNumber(QByteArrayView bytes) {
+    std::uint32_t number = 0;
+    for (qsizetype i = bytes.size() - 1; i >= 0; --i)
+        number = (number << 8) | static_cast<unsigned char>(bytes[i]);
+    return number;
+}
+
+void appendValue(QByteArray& out, const RegistryTree::Value& value, RegFileKind kind) {
     const qsizetype lineStart = out.size();
-    if (entry.name.isEmpty())
+    if (value.name.isEmpty())
         out.append('@');
     else
-        out.append(escapedQuoted(toWindows1252Lossy(entry.name)));
+        appendQuoted(out, value.name);
     out.append('=');
-    const RegistryValue& value = entry.value;
     if (isPlainString(value)) {
-        out.append(escapedQuoted(QByteArrayView(value.data).chopped(1)));
+        appendQuoted(out, value.data.chopped(1));
     } else if (value.type == REG_DWORD && value.data.size() == 4) {
         out.append("dword:");
-        out.append(QByteArray::number(valueNumber(value).value_or(0), 16).rightJustified(8, '0'));
+        out.append(QByteArray::number(littleEndianNumber(value.data), 16).rightJustified(8, '0'));
     } else {
         out.append(value.type == REG_BINARY ? QByteArray("hex:")
                                             : "hex(" + QByteArray::number(value.type, 16) + "):");
@@ -469,15 +519,26 @@ void appendValue(QByteArray& out, const RegistryKey::NamedValue& entry, RegFileK
     out.append("\r\n");
 }
 
-void appendKey(QByteArray& out, const RegistryKey& key, const QByteArray& path, RegFileKind kind) {
+void appendValues(QByteArray& out, const RegistryTree& tree, KeyId key, RegFileKind kind) {
+    for (qsizetype i = 0; i < tree.valueCount(key); ++i)
+        appendValue(out, tree.valueAt(key, i), kind);
+}
+
+// The key's section and those of its subkeys; `path` holds the key's path and is left so.
+void appendKey(QByteArray& out, const RegistryTree& tree, KeyId key, QByteArray& path,
+               RegFileKind kind) {
     out.append('[');
     out.append(path);
     out.append("]\r\n");
-    for (const auto& entry : key.values())
-        appendValue(out, entry.second, kind);
+    appendValues(out, tree, key, kind);
     out.append("\r\n");
-    for (const auto& child : key.children())
-        appendKey(out, *child.second, path + '\\' + toWindows1252Lossy(child.second->name()), kind);
+    for (const KeyId child : tree.children(key)) {
+        const qsizetype length = path.size();
+        path.append('\\');
+        path.append(tree.name(child));
+        appendKey(out, tree, child, path, kind);
+        path.truncate(length);
+    }
 }
 
 } // namespace
@@ -490,22 +551,25 @@ RegFileContents parseRegFile(QByteArrayView bytes) {
     return Parser(bytes, RegFileKind::Regedit4).run();
 }
 
-QByteArray formatRegFile(const RegistryKey& root, RegFileKind kind) {
+QByteArray formatRegFile(const RegistryTree& tree, RegFileKind kind) {
     QByteArray out;
     out.append(kind == RegFileKind::Version5 ? kHeader5 : kHeader);
     out.append("\r\n\r\n");
-    if (!root.values().empty()) {
+    const KeyId root = RegistryTree::kRoot;
+    if (tree.valueCount(root) > 0) {
         out.append('[');
         out.append(kRootName);
         out.append("]\r\n");
-        for (const auto& entry : root.values())
-            appendValue(out, entry.second, kind);
+        appendValues(out, tree, root, kind);
         out.append("\r\n");
     }
-    const QByteArray rootPath = kRootName.toByteArray();
-    for (const auto& child : root.children())
-        appendKey(out, *child.second, rootPath + '\\' + toWindows1252Lossy(child.second->name()),
-                  kind);
+    QByteArray path = kRootName.toByteArray();
+    for (const KeyId child : tree.children(root)) {
+        path.truncate(kRootName.size());
+        path.append('\\');
+        path.append(tree.name(child));
+        appendKey(out, tree, child, path, kind);
+    }
     if (kind == RegFileKind::Regedit4)
         return out;
     // Every byte written above is Windows-1252, so the text converts without loss.

@@ -18,7 +18,7 @@ enum class RegFileKind {
 };
 
 struct RegFileContents {
-    std::unique_ptr<RegistryKey> root;
+    std::unique_ptr<RegistryTree> tree;
     RegFileKind kind = RegFileKind::Regedit4;
     // Empty when the file was read whole; otherwise why not, and at which line (1-based).
     QString error;
@@ -33,7 +33,7 @@ struct RegFileContents {
 RegFileContents parseRegFile(QByteArrayView bytes);
 
 // CRLF line ends, every key in case-insensitive order, in the given form.
-QByteArray formatRegFile(const RegistryKey& root, RegFileKind kind = RegFileKind::Regedit4);
+QByteArray formatRegFile(const RegistryTree& tree, RegFileKind kind = RegFileKind::Regedit4);
 
 // A key name the file can hold: 1 to 255 characters of Windows-1252, no "\" and no line end.
 bool isValidKeyName(const QString& name);

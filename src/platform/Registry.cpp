@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QVarLengthArray>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -19,8 +21,12 @@ namespace kovaconf::platform::registry {
 
 namespace {
 
-QStringList splitPath(const QString& subKey) {
-    return subKey.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
+// The components of a subkey path; empty components are skipped.
+QVarLengthArray<QStringView, 8> splitPath(QStringView subKey) {
+    QVarLengthArray<QStringView, 8> components;
+    for (const QStringView part : subKey.tokenize(u'\\', Qt::SkipEmptyParts))
+        components.append(part);
+    return components;
 }
 
 // The registry of the current prefix and the open handles. Every entry point holds the
@@ -32,21 +38,21 @@ public:
     // The tree as the file has it now (read again when the file changed). While a batch is
     // open the tree read at its start is kept, with the batch's changes.
     // Within one operation the file is checked once, at its first use.
-    RegistryKey& root() {
-        if (m_batchDepth > 0 && m_root)
-            return *m_root;
-        const QString path = Prefix::filePath(QStringLiteral("system.reg"));
+    RegistryTree& tree() {
+        if (m_batchDepth > 0 && m_tree)
+            return *m_tree;
         const quint64 operation = FactsScope::current();
-        if (m_root && path == m_path && operation != 0 && m_checkedIn == operation)
-            return *m_root;
+        if (m_tree && operation != 0 && m_checkedIn == operation)
+            return *m_tree;
+        const QString path = Prefix::filePath(QStringLiteral("system.reg"));
         const FileStamp stamp = FileStamp::of(path);
-        if (!m_root || path != m_path || !(stamp == m_stamp) || stamp.isRecent())
+        if (!m_tree || path != m_path || !(stamp == m_stamp) || stamp.isRecent())
             load(path, stamp);
         m_checkedIn = operation;
-        return *m_root;
+        return *m_tree;
     }
 
-    // Why the file cannot be read whole; empty when it can. Call root() first.
+    // Why the file cannot be read whole; empty when it can. Call tree() first.
     const QString& fileError() const { return m_error; }
 
     // Replaces the file with the tree; on failure the tree is dropped so that the next
@@ -63,7 +69,7 @@ public:
 
     void beginBatch() {
         if (m_batchDepth == 0) {
-            root();
+            tree();
             m_batchChanged = false;
         }
         ++m_batchDepth;
@@ -84,11 +90,12 @@ public:
         return changed ? write() : ERROR_SUCCESS;
     }
 
-    // An open key: its path below HKEY_LOCAL_MACHINE and the key it was last found at.
+    // An open key: the key it was last found at, and (once keys may have moved) its path
+    // below HKEY_LOCAL_MACHINE, by which it is looked up again.
     struct Handle {
-        QStringList path;
-        RegistryKey* key = nullptr;
+        KeyId key = kNoKey;
         quint64 generation = 0;
+        std::vector<QByteArray> path;
     };
 
     Handle* handle(HKEY key) {
@@ -96,12 +103,12 @@ public:
         return found == m_handles.end() ? nullptr : &found->second;
     }
 
-    HKEY addHandle(QStringList path, RegistryKey* key) {
+    HKEY addHandle(KeyId key) {
         HKEY handle = m_nextHandle;
         m_nextHandle += 4;
         if (handle == HKEY_LOCAL_MACHINE)
-            return addHandle(std::move(path), key);
-        m_handles.emplace(handle, Handle{std::move(path), key, m_generation});
+            return addHandle(key);
+        m_handles.emplace(handle, Handle{key, m_generation, {}});
         return handle;
     }
 
@@ -109,12 +116,13 @@ public:
 
     // Keys found before a reload or a deletion are looked up again by their path.
     quint64 generation() const { return m_generation; }
-    void keysRemoved() { ++m_generation; }
+    // Call before keys leave the tree.
+    void keysRemoved() { nextGeneration(); }
 
 private:
     // A prefix that does not exist is not created here: only the demo command creates one.
     long write() {
-        if (replaceFileAtomically(m_path, formatRegFile(*m_root, m_kind), nullptr)) {
+        if (replaceFileAtomically(m_path, formatRegFile(*m_tree, m_kind), nullptr)) {
             m_stamp = FileStamp::of(m_path);
             return ERROR_SUCCESS;
         }
@@ -124,19 +132,38 @@ private:
 
     // The next call reads the file again; keys found before are looked up again.
     void forget() {
-        m_root.reset();
+        nextGeneration();
+        m_tree.reset();
+    }
+
+    // Open handles note the paths of their keys while the tree still holds them.
+    void nextGeneration() {
+        for (auto& [value, open] : m_handles) {
+            if (m_tree && open.generation == m_generation && open.key != kNoKey)
+                open.path = pathOf(open.key);
+        }
         ++m_generation;
     }
 
+    std::vector<QByteArray> pathOf(KeyId key) const {
+        std::vector<QByteArray> path(static_cast<std::size_t>(m_tree->depth(key)));
+        for (auto component = path.rbegin(); component != path.rend(); ++component) {
+            *component = m_tree->name(key).toByteArray();
+            key = m_tree->parent(key);
+        }
+        return path;
+    }
+
     void load(const QString& path, const FileStamp& stamp) {
+        nextGeneration();
+        m_tree.reset();
         m_path = path;
         m_stamp = stamp;
-        ++m_generation;
         m_error.clear();
         m_kind = RegFileKind::Regedit4;
         QFile file(path);
         if (stamp.exists && !file.open(QIODevice::ReadOnly)) {
-            m_root = std::make_unique<RegistryKey>();
+            m_tree = std::make_unique<RegistryTree>();
             m_error = QStringLiteral("Il registro %1 non può essere letto: %2.")
                           .arg(QDir::toNativeSeparators(path), file.errorString());
             return;
@@ -144,11 +171,11 @@ private:
         RegFileContents contents = parseRegFile(file.isOpen() ? file.readAll() : QByteArray());
         m_kind = contents.kind;
         if (contents.readWhole()) {
-            m_root = std::move(contents.root);
+            m_tree = std::move(contents.tree);
             return;
         }
         // Nothing of a file that is not read whole is used or written back.
-        m_root = std::make_unique<RegistryKey>();
+        m_tree = std::make_unique<RegistryTree>();
         m_error = QStringLiteral("Il registro %1 non può essere letto alla riga %2: %3. Il file "
                                  "non è stato modificato.")
                       .arg(QDir::toNativeSeparators(path))
@@ -159,7 +186,7 @@ private:
     QString m_path;
     FileStamp m_stamp;
     quint64 m_checkedIn = 0;
-    std::unique_ptr<RegistryKey> m_root;
+    std::unique_ptr<RegistryTree> m_tree;
     RegFileKind m_kind = RegFileKind::Regedit4;
     QString m_error;
     int m_batchDepth = 0;
@@ -174,33 +201,32 @@ Store& store() {
     return instance;
 }
 
-RegistryKey* walk(RegistryKey* key, const QStringList& path) {
-    for (qsizetype i = 0; key && i < path.size(); ++i)
-        key = key->child(path.at(i));
+template <typename Components>
+KeyId walk(const RegistryTree& tree, KeyId key, const Components& path) {
+    for (auto component = path.begin(); key != kNoKey && component != path.end(); ++component)
+        key = tree.child(key, *component);
     return key;
 }
 
-// The key of an open handle (and its path): ERROR_INVALID_HANDLE for an unknown handle,
-// ERROR_KEY_DELETED when its key is gone.
-long keyOf(Store& registry, HKEY handle, RegistryKey** key, QStringList* path = nullptr) {
-    RegistryKey& root = registry.root();
+// The key of an open handle: ERROR_INVALID_HANDLE for an unknown handle, ERROR_KEY_DELETED
+// when its key is gone.
+long keyOf(Store& registry, HKEY handle, KeyId* key) {
+    RegistryTree& tree = registry.tree();
     if (!registry.fileError().isEmpty())
         return ERROR_BADDB;
     if (handle == HKEY_LOCAL_MACHINE) {
-        *key = &root;
+        *key = RegistryTree::kRoot;
         return ERROR_SUCCESS;
     }
     Store::Handle* open = registry.handle(handle);
     if (!open)
         return ERROR_INVALID_HANDLE;
     if (open->generation != registry.generation()) {
-        open->key = walk(&root, open->path);
+        open->key = walk(tree, RegistryTree::kRoot, open->path);
         open->generation = registry.generation();
     }
     *key = open->key;
-    if (path)
-        *path = open->path;
-    return *key ? ERROR_SUCCESS : ERROR_KEY_DELETED;
+    return *key != kNoKey ? ERROR_SUCCESS : ERROR_KEY_DELETED;
 }
 
 long openKey(HKEY key, const QString& subKey, bool create, HKEY* result) {
@@ -209,22 +235,23 @@ long openKey(HKEY key, const QString& subKey, bool create, HKEY* result) {
     *result = 0;
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
-    QStringList path;
-    if (const long status = keyOf(registry, key, &node, &path); status != ERROR_SUCCESS)
+    KeyId node = kNoKey;
+    if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    const QStringList components = splitPath(subKey);
-    if (path.size() + components.size() > kMaxKeyDepth)
+    RegistryTree& tree = registry.tree();
+    const auto components = splitPath(subKey);
+    if (tree.depth(node) + components.size() > kMaxKeyDepth)
         return ERROR_INVALID_PARAMETER;
     bool created = false;
-    for (const QString& component : components) {
-        RegistryKey* child = node->child(component);
-        if (!child && !create)
+    for (const QStringView component : components) {
+        KeyId child = tree.child(node, component);
+        if (child == kNoKey && !create)
             return ERROR_FILE_NOT_FOUND;
-        if (!child) {
-            if (!isValidKeyName(component))
+        if (child == kNoKey) {
+            const QString name = component.toString();
+            if (!isValidKeyName(name))
                 return ERROR_INVALID_PARAMETER;
-            child = node->ensureChild(component);
+            child = tree.ensureChild(node, *toWindows1252(name));
             created = true;
         }
         node = child;
@@ -233,7 +260,7 @@ long openKey(HKEY key, const QString& subKey, bool create, HKEY* result) {
         if (const long status = registry.save(); status != ERROR_SUCCESS)
             return status;
     }
-    *result = registry.addHandle(path + components, node);
+    *result = registry.addHandle(node);
     return ERROR_SUCCESS;
 }
 
@@ -256,13 +283,14 @@ long regEnumKey(HKEY key, std::uint32_t index, QString* name) {
         return ERROR_INVALID_PARAMETER;
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
+    KeyId node = kNoKey;
     if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    const RegistryKey* child = node->childAt(index);
-    if (!child)
+    const RegistryTree& tree = registry.tree();
+    const std::span<const KeyId> children = tree.children(node);
+    if (index >= children.size())
         return ERROR_NO_MORE_ITEMS;
-    *name = child->name();
+    *name = fromWindows1252(tree.name(children[index]));
     return ERROR_SUCCESS;
 }
 
@@ -271,18 +299,21 @@ long regQueryValueEx(HKEY key, const QString& valueName, RegistryValue* value, q
         return ERROR_INVALID_PARAMETER;
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
+    KeyId node = kNoKey;
     if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    const RegistryKey::NamedValue* entry = node->value(valueName);
-    if (!entry)
+    const RegistryTree& tree = registry.tree();
+    const qsizetype index = tree.findValue(node, valueName);
+    if (index < 0)
         return ERROR_FILE_NOT_FOUND;
-    if (maxBytes >= 0 && entry->value.data.size() > maxBytes) {
-        value->type = entry->value.type;
+    const RegistryTree::Value found = tree.valueAt(node, index);
+    if (maxBytes >= 0 && found.data.size() > maxBytes) {
+        value->type = found.type;
         value->data.clear();
         return ERROR_MORE_DATA;
     }
-    *value = entry->value;
+    value->type = found.type;
+    value->data = found.data.toByteArray();
     return ERROR_SUCCESS;
 }
 
@@ -290,16 +321,18 @@ long regQueryValueInfo(HKEY key, const QString& valueName, std::uint32_t* type,
                        std::uint32_t* byteCount) {
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
+    KeyId node = kNoKey;
     if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    const RegistryKey::NamedValue* entry = node->value(valueName);
-    if (!entry)
+    const RegistryTree& tree = registry.tree();
+    const qsizetype index = tree.findValue(node, valueName);
+    if (index < 0)
         return ERROR_FILE_NOT_FOUND;
+    const RegistryTree::Value found = tree.valueAt(node, index);
     if (type)
-        *type = entry->value.type;
+        *type = found.type;
     if (byteCount)
-        *byteCount = static_cast<std::uint32_t>(entry->value.data.size());
+        *byteCount = static_cast<std::uint32_t>(found.data.size());
     return ERROR_SUCCESS;
 }
 
@@ -308,47 +341,54 @@ long regSetValueEx(HKEY key, const QString& valueName, const RegistryValue& valu
         return ERROR_INVALID_PARAMETER;
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
+    KeyId node = kNoKey;
     if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    node->setValue(valueName, value);
+    registry.tree().setValue(node, *toWindows1252(valueName), value.type, value.data);
     return registry.save();
 }
 
 long regDeleteValue(HKEY key, const QString& valueName) {
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
+    KeyId node = kNoKey;
     if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    if (!node->removeValue(valueName))
+    RegistryTree& tree = registry.tree();
+    const qsizetype index = tree.findValue(node, valueName);
+    if (index < 0)
         return ERROR_FILE_NOT_FOUND;
+    tree.removeValueAt(node, index);
     return registry.save();
 }
 
 long regDeleteTree(HKEY key, const QString& subKey) {
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    RegistryKey* node = nullptr;
+    KeyId node = kNoKey;
     if (const long status = keyOf(registry, key, &node); status != ERROR_SUCCESS)
         return status;
-    QStringList components = splitPath(subKey);
+    RegistryTree& tree = registry.tree();
+    const auto components = splitPath(subKey);
     if (components.isEmpty()) {
-        node->clear();
-    } else {
-        const QString last = components.takeLast();
-        RegistryKey* parent = walk(node, components);
-        if (!parent || !parent->removeChild(last))
-            return ERROR_FILE_NOT_FOUND;
+        registry.keysRemoved();
+        tree.clear(node);
+        return registry.save();
     }
+    const KeyId parent =
+        walk(tree, node, std::span(components.data(), std::size_t(components.size() - 1)));
+    const KeyId removed = parent == kNoKey ? kNoKey : tree.child(parent, components.last());
+    if (removed == kNoKey)
+        return ERROR_FILE_NOT_FOUND;
     registry.keysRemoved();
+    tree.removeChild(parent, tree.name(removed).toByteArray());
     return registry.save();
 }
 
 QString registryFileError() {
     Store& registry = store();
     QMutexLocker lock(&registry.mutex);
-    registry.root();
+    registry.tree();
     return registry.fileError();
 }
 

@@ -1,58 +1,107 @@
-// The in-memory registry: a tree of keys whose subkeys and values are found and ordered
-// without regard to case while keeping the spelling they were created with.
+// The in-memory registry: a flat index of keys whose subkeys and values are found and ordered
+// without regard to case while keeping the spelling they were created with. Names and data
+// are Windows-1252 bytes kept in one buffer, so that a file of many keys is indexed in one
+// pass and dropped in one go.
 #pragma once
 
 #include "Registry.h"
 
-#include <QString>
-#include <map>
-#include <memory>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringView>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace kovaconf::platform::registry {
 
-// Orders names without regard to case, comparing their upper-case forms as Windows does.
-struct NameLess {
-    using is_transparent = void;
-    bool operator()(QStringView left, QStringView right) const;
-};
+using KeyId = std::uint32_t;
+inline constexpr KeyId kNoKey = std::numeric_limits<KeyId>::max();
 
-class RegistryKey {
+// Compares names without regard to case, as Windows does: by their upper-case forms, then
+// by length. Negative, zero or positive.
+int compareNames(QByteArrayView left, QByteArrayView right);
+int compareNames(QStringView left, QByteArrayView right);
+
+class RegistryTree {
 public:
-    explicit RegistryKey(QString name = {});
+    // HKEY_LOCAL_MACHINE.
+    static constexpr KeyId kRoot = 0;
 
-    const QString& name() const { return m_name; }
+    RegistryTree();
 
-    // Subkeys.
-    RegistryKey* child(const QString& name) const;
-    RegistryKey* ensureChild(const QString& name);
-    bool removeChild(const QString& name);
-    void clear();
-    // The subkey at `index` in case-insensitive order, or nullptr past the end.
-    const RegistryKey* childAt(std::size_t index) const;
+    // Makes room for a tree read from a file of that many bytes.
+    void reserveFor(qsizetype fileSize);
 
-    // Values; an empty name is the default value.
-    struct NamedValue {
-        QString name;
-        RegistryValue value;
+    // A view into the tree's buffer: valid until the next change of the tree.
+    QByteArrayView name(KeyId key) const { return bytes(m_keys[key].name); }
+    KeyId parent(KeyId key) const { return m_keys[key].parent; }
+    // How many keys lie between the key and the root (0 for the root).
+    qsizetype depth(KeyId key) const { return m_keys[key].depth; }
+
+    // Subkeys, in case-insensitive order.
+    std::span<const KeyId> children(KeyId key) const { return m_keys[key].children; }
+    KeyId child(KeyId parent, QStringView name) const;
+    KeyId child(KeyId parent, QByteArrayView name) const;
+    KeyId ensureChild(KeyId parent, QByteArrayView name);
+    // The subkey leaves the tree with everything below it.
+    bool removeChild(KeyId parent, QByteArrayView name);
+    // Removes every subkey and value of the key, keeping the key.
+    void clear(KeyId key);
+
+    // A value; an empty name is the default value. Views valid until the next change.
+    struct Value {
+        QByteArrayView name;
+        std::uint32_t type = REG_NONE;
+        QByteArrayView data;
     };
-    const NamedValue* value(const QString& name) const;
-    void setValue(const QString& name, RegistryValue value);
-    bool removeValue(const QString& name);
-    // In case-insensitive order of their names, the default value first.
-    const std::map<QString, NamedValue, NameLess>& values() const { return m_values; }
-    // Subkeys in case-insensitive order.
-    const std::map<QString, std::unique_ptr<RegistryKey>, NameLess>& children() const {
-        return m_children;
-    }
+    // Values in case-insensitive order of their names, the default value first.
+    qsizetype valueCount(KeyId key) const { return m_keys[key].valueCount; }
+    Value valueAt(KeyId key, qsizetype index) const;
+    // The index of a value among the key's, or -1.
+    qsizetype findValue(KeyId key, QStringView name) const;
+    qsizetype findValue(KeyId key, QByteArrayView name) const;
+    // Replaces the value's type and data; a value that exists keeps the spelling of its name.
+    void setValue(KeyId key, QByteArrayView name, std::uint32_t type, QByteArrayView data);
+    void removeValueAt(KeyId key, qsizetype index);
 
 private:
-    QString m_name;
-    std::map<QString, std::unique_ptr<RegistryKey>, NameLess> m_children;
-    std::map<QString, NamedValue, NameLess> m_values;
-    // The subkeys by index, built on the first enumeration after a change.
-    mutable std::vector<const RegistryKey*> m_order;
-    mutable bool m_orderValid = false;
+    struct Span {
+        qsizetype offset = 0;
+        qsizetype size = 0;
+    };
+    struct Key {
+        Span name;
+        KeyId parent = kNoKey;
+        std::uint32_t depth = 0;
+        std::vector<KeyId> children;
+        // The key's values are the entries [firstValue, firstValue + valueCount) of m_values.
+        std::size_t firstValue = 0;
+        qsizetype valueCount = 0;
+    };
+    struct StoredValue {
+        Span name;
+        std::uint32_t type = REG_NONE;
+        Span data;
+    };
+
+    QByteArrayView bytes(Span span) const {
+        return QByteArrayView(m_bytes.data() + span.offset, span.size);
+    }
+    Span store(QByteArrayView bytes);
+    // Where the name is among the key's subkeys or values (lower bound) and whether it is there.
+    template <typename Name>
+    std::pair<std::size_t, bool> findChild(const Key& key, Name name) const;
+    template <typename Name>
+    std::pair<qsizetype, bool> findValueSlot(const Key& key, Name name) const;
+    // Moves the key's values to the end of m_values, where they can grow in place.
+    void moveValuesToEnd(Key& key);
+
+    std::vector<Key> m_keys;
+    std::vector<StoredValue> m_values;
+    std::string m_bytes;
 };
 
 } // namespace kovaconf::platform::registry

@@ -66,6 +66,10 @@ std::optional<QByteArray> toWindows1252(QStringView text) {
     return bytes;
 }
 
+std::optional<char> toWindows1252(QChar character) {
+    return byteOf(character.unicode(), codePage());
+}
+
 QByteArray toWindows1252Lossy(QStringView text) {
     const CodePage& page = codePage();
     QByteArray bytes;

@@ -16,6 +16,7 @@ QString fromWindows1252(QByteArrayView bytes);
 
 // nullopt when a character has no Windows-1252 byte.
 std::optional<QByteArray> toWindows1252(QStringView text);
+std::optional<char> toWindows1252(QChar character);
 
 // As toWindows1252, with "?" for each character that has no byte, as the ANSI conversion of
 // Windows does.

@@ -182,6 +182,53 @@ TEST_F(RegistryTest, SubkeysEnumerateInCaseInsensitiveOrderKeepingTheirSpelling)
               ERROR_NO_MORE_ITEMS);
 }
 
+// Keys listed out of order, listed again later, spelt in another case, or deleted and listed
+// anew make one tree: each key once with its first spelling, subkeys and values in order,
+// nothing kept of a deleted key; written back, the file holds that tree.
+TEST_F(RegistryTest, KeysListedInAnyOrderAndCaseMakeOneTree) {
+    prefix.writeFile(kFileName, "REGEDIT4\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\Zeta]\r\n\"z\"=\"1\"\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\alpha\\Leaf]\r\n@=\"leaf\"\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\Zeta]\r\n\"b\"=\"2\"\r\n\"Z\"=\"3\"\r\n"
+                                "[HKEY_LOCAL_MACHINE\\SOFT\\ALPHA]\r\n\"v\"=dword:00000001\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\\x8e\x62]\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\\xc8lite]\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\\xe8lite\\Sub]\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\\xff\x61]\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\Zeta]\r\n\"a\"=\"4\"\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\Gone\\Child]\r\n\"old\"=\"x\"\r\n"
+                                "[-HKEY_LOCAL_MACHINE\\Soft\\Gone]\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\Gone]\r\n\"new\"=\"y\"\r\n"
+                                "[HKEY_LOCAL_MACHINE\\Soft\\Beta]\r\n");
+
+    const HKEY soft = open(QStringLiteral("soft"));
+    EXPECT_THAT(subkeys(soft),
+                ElementsAre(QStringLiteral("alpha"), QStringLiteral("Beta"), QStringLiteral("Gone"),
+                            QStringLiteral("Zeta"), QStringLiteral("\u00c8lite"),
+                            QStringLiteral("\u00ffa"), QStringLiteral("\u017db")));
+    EXPECT_THAT(subkeys(open(QStringLiteral("Soft\\Gone"))), ::testing::IsEmpty());
+    EXPECT_NE(open(QStringLiteral("Soft\\\u00e8LITE\\sub")), 0u);
+    const HKEY zeta = open(QStringLiteral("Soft\\ZETA"));
+    EXPECT_EQ(valueText(query(zeta, QStringLiteral("Z"))), QStringLiteral("3"));
+    EXPECT_EQ(valueText(query(zeta, QStringLiteral("A"))), QStringLiteral("4"));
+
+    ASSERT_EQ(regSetValueEx(open(QStringLiteral("Soft\\Beta")), QStringLiteral("w"), dwordValue(2)),
+              ERROR_SUCCESS);
+    EXPECT_EQ(prefix.readFile(kFileName),
+              QByteArray("REGEDIT4\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft]\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\alpha]\r\n\"v\"=dword:00000001\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\alpha\\Leaf]\r\n@=\"leaf\"\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\Beta]\r\n\"w\"=dword:00000002\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\Gone]\r\n\"new\"=\"y\"\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\Zeta]\r\n\"a\"=\"4\"\r\n\"b\"=\"2\"\r\n"
+                         "\"z\"=\"3\"\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\\xc8lite]\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\\xc8lite\\Sub]\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\\xff\x61]\r\n\r\n"
+                         "[HKEY_LOCAL_MACHINE\\Soft\\\x8e\x62]\r\n\r\n"));
+}
+
 TEST_F(RegistryTest, ValueNamesCompareWithoutCaseAndKeepTheirFirstSpelling) {
     const HKEY key = create(QStringLiteral("Software\\Names"));
     ASSERT_EQ(regSetValueEx(key, QStringLiteral("Path"), stringValue(QStringLiteral("1"))),
