@@ -7,6 +7,7 @@
 #include "platform/WindowsSystem.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace kovaconf::config {
 
@@ -63,14 +64,58 @@ QString deliveredPart(const QString& text, int bufferSize) {
     return text.left(count);
 }
 
-IniEditor::Outcome edit(IniEditor& editor, const QString& section, const QString& key,
-                        const QString& value) {
-    if (key.isNull())
-        return editor.removeSection(section);
-    if (value.isNull())
-        return editor.removeKey(section, key);
-    return editor.setValue(section, key, value);
+IniEditor::Outcome edit(IniEditor& editor, const ProfileEdit& edit) {
+    if (edit.key.isNull())
+        return editor.removeSection(edit.section);
+    if (edit.value.isNull())
+        return editor.removeKey(edit.section, edit.key);
+    return editor.setValue(edit.section, edit.key, edit.value);
 }
+
+bool isDeletion(const ProfileEdit& edit) {
+    return edit.key.isNull() || edit.value.isNull();
+}
+
+// The content of a file as the edits made so far leave it, parsed again after each change
+// so that the next edit sees the lines the previous one wrote.
+class PendingFile {
+public:
+    explicit PendingFile(const IniFileCache::Result& loaded)
+        : m_exists(loaded.status == IniFileCache::Status::Loaded)
+        , m_document(loaded.document
+                         ? loaded.document
+                         : std::make_shared<const IniDocument>(IniDocument::parse(QByteArray()))) {}
+
+    // Makes one edit; returns why it was refused, empty when it was made or had nothing to
+    // do. A deletion in a file that does not exist has nothing to do: it creates no file.
+    QString apply(const ProfileEdit& change) {
+        if (change.section.isNull())
+            return QStringLiteral("Manca il nome della sezione.");
+        if (!m_exists && isDeletion(change))
+            return {};
+        IniEditor editor(*m_document);
+        switch (edit(editor, change)) {
+        case IniEditor::Outcome::Refused:
+            return editor.refusal();
+        case IniEditor::Outcome::Unchanged:
+            return {};
+        case IniEditor::Outcome::Changed:
+            break;
+        }
+        m_document = std::make_shared<const IniDocument>(IniDocument::parse(editor.result()));
+        m_exists = true;
+        m_changed = true;
+        return {};
+    }
+
+    bool changed() const { return m_changed; }
+    const QByteArray& bytes() const { return m_document->bytes(); }
+
+private:
+    bool m_exists;
+    bool m_changed = false;
+    std::shared_ptr<const IniDocument> m_document;
+};
 
 } // namespace
 
@@ -100,35 +145,35 @@ QString profileReadFailure(const QString& filePath) {
 
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& filePath, QString* error) {
+    return writePrivateProfileStrings({{section, key, value}}, filePath, error);
+}
+
+bool writePrivateProfileStrings(const std::vector<ProfileEdit>& edits, const QString& filePath,
+                                QString* error) {
     const QString nativePath = profilePath(filePath);
     if (nativePath.isEmpty())
         return fail(error, QStringLiteral("Manca il nome del file."));
-    if (section.isNull())
-        return fail(error, QStringLiteral("Manca il nome della sezione."));
-
     const IniFileCache::Result loaded = IniFileCache::instance().load(nativePath);
     if (loaded.status == IniFileCache::Status::Unreadable)
         return fail(error,
                     QStringLiteral("Impossibile leggere %1: %2. Il file non è stato modificato.")
                         .arg(nativePath, loaded.reason));
-    const bool deletion = key.isNull() || value.isNull();
-    if (loaded.status == IniFileCache::Status::Missing && deletion)
-        return true;
 
-    const IniDocument empty = IniDocument::parse(QByteArray());
-    IniEditor editor(loaded.document ? *loaded.document : empty);
-    switch (edit(editor, section, key, value)) {
-    case IniEditor::Outcome::Refused:
-        return fail(error, editor.refusal());
-    case IniEditor::Outcome::Unchanged:
-        return true;
-    case IniEditor::Outcome::Changed:
-        break;
+    PendingFile file(loaded);
+    QString firstRefusal;
+    bool refused = false;
+    for (const ProfileEdit& edit : edits) {
+        const QString refusal = file.apply(edit);
+        if (!refusal.isEmpty() && !refused)
+            firstRefusal = refusal;
+        refused = refused || !refusal.isEmpty();
     }
-    if (!platform::replaceFileAtomically(nativePath, editor.result(), error))
-        return false;
-    IniFileCache::instance().invalidate(nativePath);
-    return true;
+    if (file.changed()) {
+        if (!platform::replaceFileAtomically(nativePath, file.bytes(), error))
+            return false;
+        IniFileCache::instance().invalidate(nativePath);
+    }
+    return refused ? fail(error, firstRefusal) : true;
 }
 
 } // namespace kovaconf::config

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace kovaconf::config {
 
@@ -24,5 +25,19 @@ QString profileReadFailure(const QString& filePath);
 // given; a failed write leaves the file as it was.
 bool writePrivateProfileString(const QString& section, const QString& key, const QString& value,
                                const QString& filePath, QString* error = nullptr);
+
+// One write of writePrivateProfileStrings, with the same meaning of null key and value.
+struct ProfileEdit {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Makes the edits in order, as that many writePrivateProfileString calls would, and writes
+// the file once. An edit that is refused is skipped and the others still made; the result
+// is false when any edit was refused or the file could not be written, with the first
+// reason in `error`. A failed write of the file leaves it as it was, with none of the edits.
+bool writePrivateProfileStrings(const std::vector<ProfileEdit>& edits, const QString& filePath,
+                                QString* error = nullptr);
 
 } // namespace kovaconf::config

@@ -120,8 +120,9 @@ public:
     const QList<IniEntryName>& missingEntries() const { return m_missingEntries; }
 
     // Writes the section, key, value triplets of aValori in order (a null key removes the
-    // section, a null value the key); the result of the last write, 0 when there was none.
-    // Two elements past the last whole triplet raise KovaError 9 after the writes.
+    // section, a null value the key), in one rewrite of the file: 1 when all were written,
+    // 0 when there was none or any failed (the first reason in lastWriteError()). Two
+    // elements past the last whole triplet raise KovaError 9 after the writes.
     int ScriveIni(const QStringList& aValori);
 
     // Switches the presentation dialog off; true whatever the write's outcome.

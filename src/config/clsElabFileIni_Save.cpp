@@ -1,31 +1,32 @@
 // The writers of clsElabFileIni: ScriveIni over a list of section, key, value triplets
 // and Write_SecWizard, which switches the presentation dialog off.
+#include "IniProfile.h"
 #include "clsElabFileIni.h"
+#include "platform/FactsScope.h"
 
 namespace kovaconf::config {
 
 int clsElabFileIni::ScriveIni(const QStringList& aValori) {
+    const platform::FactsScope operation;
     SincronizzaIni();
-    // Every triplet is written even after a failure, but a failure anywhere is the
-    // result: a save that lost some of its entries must not look like a success. The
-    // first failure's reason is the one reported; later writes that succeed clear theirs.
-    int result = 0;
-    bool anyFailed = false;
-    QString firstError;
+    // The whole triplets are written in one rewrite of the file; an incomplete last one
+    // raises the error after them. A triplet that cannot be written does not stop the
+    // others, but the result is then a failure with its reason: a save that lost some of
+    // its entries must not look like a success.
+    std::vector<ProfileEdit> edits;
     const qsizetype upperBound = aValori.size() - 1;
-    for (qsizetype i = 0; i <= upperBound - 1; i += 3) {
-        if (i + 2 > upperBound) {
-            m_lastWriteError = firstError;
-            throw subscriptOutOfRange();
-        }
-        result = ScriveEntryIni(aValori.at(i), aValori.at(i + 1), aValori.at(i + 2));
-        if (result == 0 && !anyFailed)
-            firstError = m_lastWriteError;
-        anyFailed = anyFailed || result == 0;
+    bool incomplete = false;
+    for (qsizetype i = 0; i <= upperBound - 1 && !incomplete; i += 3) {
+        incomplete = i + 2 > upperBound;
+        if (!incomplete)
+            edits.push_back({aValori.at(i), aValori.at(i + 1), aValori.at(i + 2)});
     }
-    if (anyFailed)
-        m_lastWriteError = firstError;
-    return anyFailed ? 0 : result;
+    m_lastWriteError.clear();
+    const bool written =
+        !edits.empty() && writePrivateProfileStrings(edits, iniFile(), &m_lastWriteError);
+    if (incomplete)
+        throw subscriptOutOfRange();
+    return written ? 1 : 0;
 }
 
 bool clsElabFileIni::Write_SecWizard() {

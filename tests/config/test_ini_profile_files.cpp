@@ -13,7 +13,9 @@
 #include <sys/resource.h>
 
 using kovaconf::config::getPrivateProfileString;
+using kovaconf::config::ProfileEdit;
 using kovaconf::config::writePrivateProfileString;
+using kovaconf::config::writePrivateProfileStrings;
 using kovaconf::testing::TempPrefix;
 
 namespace {
@@ -68,6 +70,52 @@ TEST(IniFile, WriteInterruptedBeforeTheRenameLeavesTheOldFileWhole) {
               QStringList{QStringLiteral("TEST.INI")});
     EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("vecchio"));
     EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("grande")), QString());
+}
+
+// Several edits make one write: when it fails, none of them is in the file.
+TEST(IniFile, InterruptedWriteOfSeveralEditsLeavesNoneOfThem) {
+    const TempPrefix prefix;
+    const QByteArray original = "[s]\r\nk=vecchio\r\n";
+    prefix.writeFile(nativeName, original);
+
+    QString error;
+    {
+        const FileSizeLimit limit(4096);
+        EXPECT_FALSE(writePrivateProfileStrings(
+            {{QStringLiteral("s"), QStringLiteral("k"), QStringLiteral("nuovo")},
+             {QStringLiteral("t"), QStringLiteral("piccolo"), QStringLiteral("1")},
+             {QStringLiteral("t"), QStringLiteral("grande"), QString(8000, QLatin1Char('x'))}},
+            filePath, &error));
+    }
+    EXPECT_TRUE(error.contains(QStringLiteral("File troppo grande"))) << error.toStdString();
+    EXPECT_EQ(prefix.readFile(nativeName), original);
+    EXPECT_EQ(read(QStringLiteral("t"), QStringLiteral("piccolo")), QString());
+}
+
+// Each edit sees the lines the ones before it wrote; a refused edit is skipped, the rest made,
+// and its reason is the result's.
+TEST(IniFile, EditsOfOneWriteFollowEachOtherInOrder) {
+    const TempPrefix prefix;
+    prefix.writeFile(nativeName, "[s]\r\nk=vecchio\r\nvia=1\r\n");
+    const std::vector<ProfileEdit> edits{
+        {QStringLiteral("s"), QString(), QString()},
+        {QStringLiteral("S"), QStringLiteral("k2"), QStringLiteral("due")},
+        {QStringLiteral("s"), QStringLiteral("k3"), QStringLiteral("tre")},
+        {QStringLiteral("s"), QStringLiteral("K2"), QString()},
+        {QStringLiteral("s"), QStringLiteral("bad=key"), QStringLiteral("x")},
+        {QString(), QStringLiteral("k"), QStringLiteral("x")},
+        {QStringLiteral("t"), QStringLiteral("x"), QStringLiteral("ultimo")},
+    };
+    QString error;
+    EXPECT_FALSE(writePrivateProfileStrings(edits, filePath, &error));
+    EXPECT_EQ(error, QStringLiteral("Il nome della chiave non è valido: \"bad=key\"."));
+    EXPECT_EQ(prefix.readFile(nativeName), QByteArray("[S]\r\nk3=tre\r\n[t]\r\nx=ultimo\r\n"));
+
+    // Deletions alone in a file that does not exist create nothing.
+    EXPECT_TRUE(writePrivateProfileStrings({{QStringLiteral("s"), QString(), QString()},
+                                            {QStringLiteral("s"), QStringLiteral("k"), QString()}},
+                                           QStringLiteral("C:\\DATI\\NUOVO.INI"), &error));
+    EXPECT_FALSE(QFile::exists(prefix.path(QStringLiteral("drive_c/DATI/NUOVO.INI"))));
 }
 
 TEST(IniFile, ChangeByAnotherProcessIsSeenByTheNextRead) {
