@@ -4,12 +4,20 @@
 #include "FieldNames.h"
 #include "FindCriterion.h"
 #include "SqlText.h"
+#include "TableRows.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QSqlRecord>
 
 namespace kovaconf::database {
+
+namespace {
+
+// Rows read at a time: more than a grid shows at once, few enough that reading them costs
+// little next to opening the dialog.
+constexpr int rowBlockSize = 128;
+
+} // namespace
 
 DataControl::DataControl(QObject* parent)
     : QObject(parent) {}
@@ -18,7 +26,7 @@ DataControl::~DataControl() = default;
 
 void DataControl::setConnectionString(const QString& text) {
     m_connectionString = text;
-    m_connection.close();
+    m_connectionStringChanged = true;
 }
 
 void DataControl::setCommandType(int commandType) {
@@ -32,8 +40,10 @@ void DataControl::setRecordSource(const QString& statement) {
 }
 
 const Connection& DataControl::openConnection() {
-    if (m_connection.isOpen())
+    if (m_connection.isOpen() && !m_connectionStringChanged)
         return m_connection;
+    m_connection.close();
+    m_connectionStringChanged = false;
     m_connection.setConnectionString(m_connectionString);
     m_connection.setMode(adModeReadWrite);
     m_connection.open();
@@ -43,27 +53,23 @@ const Connection& DataControl::openConnection() {
 void DataControl::refresh() {
     const TableSource source = parseRecordSource(m_recordSource);
     const Connection& connection = openConnection();
-    QSqlQuery query(connection.database());
-    query.setForwardOnly(true);
-    if (!query.exec(source.rowIdStatement))
-        throw errors::statementFailed(dataSource(), query.lastError());
-    const QStringList names = database::fieldNames(query.record(), 1);
-    // A reference table holds thousands of rows: each row's values are built in place once.
+    const QList<qint64> ids = readRowIds(connection.database(), source, dataSource());
+    const QList<qint64> firstIds = ids.mid(0, rowBlockSize);
+    // Every field of the first rows: their names are the recordset's.
+    RowsById first = readRowsById(connection.database(), source.table, {}, firstIds, dataSource());
     QList<Row> rows;
-    while (query.next()) {
-        Row row{query.value(0).toLongLong(), {}};
-        row.values.reserve(names.size());
-        for (int i = 1; i <= names.size(); ++i)
-            row.values.append(query.value(i));
-        rows.append(std::move(row));
-    }
-    if (query.lastError().isValid())
-        throw errors::statementFailed(dataSource(), query.lastError());
+    rows.reserve(ids.size());
+    for (qint64 id : ids)
+        rows.append(Row{id, {}});
+    // A row deleted by another user in the meantime shows null values.
+    for (int i = 0; i < firstIds.size(); ++i)
+        rows[i].values =
+            first.values.value(firstIds.at(i), QVariantList(first.fieldNames.size(), QVariant()));
 
     m_editMode = EditMode::None;
     Q_EMIT aboutToReload();
     m_source = source;
-    m_fieldNames = names;
+    m_fieldNames = first.fieldNames;
     m_rows = std::move(rows);
     m_current = -1;
     Q_EMIT reloaded();
@@ -71,7 +77,42 @@ void DataControl::refresh() {
 }
 
 QVariant DataControl::value(int row, int column) const {
-    return m_rows.at(row).values.at(column);
+    return rowValues(row).at(column);
+}
+
+const QVariantList& DataControl::rowValues(int row) const {
+    if (m_rows.at(row).values.isEmpty())
+        readBlockOf(row);
+    return m_rows.at(row).values;
+}
+
+// Reads the rows of the block around `row` that are not read yet. Rows that cannot be read
+// keep null values until the next refresh, so that a failing database is reported once
+// rather than at every repaint of the grid.
+void DataControl::readBlockOf(int row) const {
+    const int first = row - row % rowBlockSize;
+    const int last = std::min(first + rowBlockSize, recordCount());
+    QList<int> unread;
+    QList<qint64> ids;
+    for (int i = first; i < last; ++i) {
+        if (m_rows.at(i).values.isEmpty()) {
+            unread.append(i);
+            ids.append(m_rows.at(i).id);
+        }
+    }
+    RowsById read;
+    QString failure;
+    try {
+        read =
+            readRowsById(m_connection.database(), m_source.table, m_fieldNames, ids, dataSource());
+    } catch (const KovaError& error) {
+        failure = error.text();
+    }
+    const QVariantList nulls(m_fieldNames.size(), QVariant());
+    for (int i : unread)
+        m_rows[i].values = read.values.value(m_rows.at(i).id, nulls);
+    if (!failure.isEmpty())
+        Q_EMIT readFailed(failure);
 }
 
 void DataControl::setCurrentRow(int row) {
@@ -88,7 +129,7 @@ QVariant DataControl::field(const QString& name) const {
         return m_buffer.at(index);
     if (eof())
         throw errors::noCurrentRecord();
-    return m_rows.at(m_current).values.at(index);
+    return rowValues(m_current).at(index);
 }
 
 void DataControl::addNew() {
@@ -104,7 +145,7 @@ void DataControl::setField(const QString& name, const QVariant& value) {
     if (m_editMode == EditMode::None) {
         if (eof())
             throw errors::noCurrentRecord();
-        m_buffer = m_rows.at(m_current).values;
+        m_buffer = rowValues(m_current);
         m_assigned = QList<bool>(m_fieldNames.size(), false);
         m_editMode = EditMode::Editing;
     }
@@ -208,12 +249,11 @@ void DataControl::find(const QString& criterion) {
     const FindCriterion parsed = parseFindCriterion(criterion);
     const int column = fieldIndex(m_fieldNames, parsed.column);
     m_editMode = EditMode::None;
-    // The rows as the last refresh read them, compared as the original engine's "like"
-    // does: without regard to case, accented capitals included.
+    // The rows the last refresh found, compared as the original engine's "like" does:
+    // without regard to case, accented capitals included.
     const int first = eof() ? recordCount() : m_current;
     for (int row = first; row < recordCount(); ++row) {
-        if (m_rows.at(row).values.at(column).toString().startsWith(parsed.prefix,
-                                                                   Qt::CaseInsensitive)) {
+        if (rowValues(row).at(column).toString().startsWith(parsed.prefix, Qt::CaseInsensitive)) {
             moveTo(row);
             return;
         }
@@ -227,18 +267,11 @@ void DataControl::moveTo(int row) {
 }
 
 DataControl::Row DataControl::readRow(qint64 id) const {
-    QSqlQuery query(m_connection.database());
-    query.prepare(QStringLiteral("SELECT * FROM ") + quoteIdentifier(m_source.table) +
-                  QStringLiteral(" WHERE rowid = ?"));
-    query.addBindValue(id);
-    if (!query.exec())
-        throw errors::statementFailed(dataSource(), query.lastError());
-    if (!query.next())
+    RowsById read =
+        readRowsById(m_connection.database(), m_source.table, m_fieldNames, {id}, dataSource());
+    if (!read.values.contains(id))
         throw errors::recordNotFound(dataSource());
-    Row row{id, {}};
-    for (int i = 0; i < m_fieldNames.size(); ++i)
-        row.values.append(query.value(i));
-    return row;
+    return Row{id, read.values.take(id)};
 }
 
 } // namespace kovaconf::database

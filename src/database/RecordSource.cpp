@@ -29,7 +29,7 @@ TableSource parseRecordSource(const QString& statement) {
         throw errors::invalidArgument(QStringLiteral("origine record non aggiornabile"));
     const qsizetype star = statement.indexOf(u'*');
     return {unquotedName(match.captured(1)),
-            statement.left(star) + QStringLiteral("rowid, *") + statement.mid(star + 1)};
+            statement.left(star) + QStringLiteral("rowid") + statement.mid(star + 1)};
 }
 
 } // namespace kovaconf::database

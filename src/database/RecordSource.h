@@ -7,8 +7,8 @@
 namespace kovaconf::database {
 
 struct TableSource {
-    QString table;          // the table's name, without brackets or quotes
-    QString rowIdStatement; // the statement with the row id as its first column
+    QString table;       // the table's name, without brackets or quotes
+    QString idStatement; // the statement yielding only the row ids, in its order
 };
 
 // Throws KovaError when the statement is not of the form above.

@@ -105,6 +105,8 @@ inline const QString cancellazioneNonRiuscita = QStringLiteral("Impossibile canc
 inline const QString registrazioneNonRiuscita =
     QStringLiteral("Impossibile registrare il record: le modifiche sono ancora da memorizzare.");
 inline const QString ricercaNonRiuscita = QStringLiteral("Impossibile leggere i comuni.");
+inline const QString letturaNonRiuscita =
+    QStringLiteral("Impossibile leggere alcune righe della tabella: restano vuote.");
 
 // The record sources of the two grids of the "Tabelle" page.
 namespace sql {

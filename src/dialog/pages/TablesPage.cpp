@@ -86,11 +86,15 @@ void TablesPage::connectControls() {
 void TablesPage::bind() {
     release();
     const database::ReferenceConnections& connections = state().connections;
-    const auto prepare = [](const database::Connection& connection, const QString& source) {
+    const auto prepare = [this](const database::Connection& connection, const QString& source) {
         auto dataControl = std::make_unique<database::DataControl>();
         dataControl->setConnectionString(connection.connectionString());
         dataControl->setCommandType(database::adCmdText);
         dataControl->setRecordSource(source);
+        // Rows are read as the grid first shows them, often while it paints: the user is
+        // told once the painting is over.
+        connect(dataControl.get(), &database::DataControl::readFailed, this,
+                &TablesPage::reportReadFailure, Qt::QueuedConnection);
         return dataControl;
     };
     m_adobollo = prepare(connections.cnPra(), texts::sql::bolloVirtuale);
@@ -233,7 +237,15 @@ bool TablesPage::writeRecord(database::DataControl& dataControl, const FieldValu
 }
 
 void TablesPage::reportFailure(const QString& what, const KovaError& error) {
-    prompt().msgBox(what + u'\n' + error.text(), msgbox::vbCritical, texts::configurazioneTitle);
+    reportFailure(what, error.text());
+}
+
+void TablesPage::reportFailure(const QString& what, const QString& reason) {
+    prompt().msgBox(what + u'\n' + reason, msgbox::vbCritical, texts::configurazioneTitle);
+}
+
+void TablesPage::reportReadFailure(const QString& reason) {
+    reportFailure(texts::letturaNonRiuscita, reason);
 }
 
 void TablesPage::registraBollo() {

@@ -73,6 +73,8 @@ private:
     // reports a failure and returns false, the edit left open.
     bool writeRecord(database::DataControl& dataControl, const FieldValues& values);
     void reportFailure(const QString& what, const KovaError& error);
+    void reportFailure(const QString& what, const QString& reason);
+    void reportReadFailure(const QString& reason);
 
     void registraBollo();
     void emptyBolloFields();

@@ -1,0 +1,77 @@
+#include "TableRows.h"
+
+#include "DatabaseErrors.h"
+#include "FieldNames.h"
+#include "SqlText.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kovaconf::database {
+
+namespace {
+
+QString columnList(const QStringList& columns) {
+    if (columns.isEmpty())
+        return QStringLiteral("*");
+    QStringList quoted;
+    quoted.reserve(columns.size());
+    for (const QString& column : columns)
+        quoted.append(quoteIdentifier(column));
+    return quoted.join(u',');
+}
+
+// The ids are the engine's own integers, never outside input: they are written into the
+// statement as numbers, so that a whole block takes one statement of any length.
+QString idList(const QList<qint64>& ids) {
+    QString list;
+    list.reserve(ids.size() * 6);
+    for (qint64 id : ids) {
+        if (!list.isEmpty())
+            list.append(u',');
+        list.append(QString::number(id));
+    }
+    return list;
+}
+
+} // namespace
+
+QList<qint64> readRowIds(const QSqlDatabase& database, const TableSource& source,
+                         const QString& file) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(source.idStatement))
+        throw errors::statementFailed(file, query.lastError());
+    QList<qint64> ids;
+    while (query.next())
+        ids.append(query.value(0).toLongLong());
+    if (query.lastError().isValid())
+        throw errors::statementFailed(file, query.lastError());
+    return ids;
+}
+
+RowsById readRowsById(const QSqlDatabase& database, const QString& table,
+                      const QStringList& columns, const QList<qint64>& ids, const QString& file) {
+    QSqlQuery query(database);
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT rowid, ") + columnList(columns) +
+                    QStringLiteral(" FROM ") + quoteIdentifier(table) +
+                    QStringLiteral(" WHERE rowid IN (") + idList(ids) + u')'))
+        throw errors::statementFailed(file, query.lastError());
+    RowsById rows{fieldNames(query.record(), 1), {}};
+    const int count = static_cast<int>(rows.fieldNames.size());
+    rows.values.reserve(ids.size());
+    while (query.next()) {
+        QVariantList values;
+        values.reserve(count);
+        for (int i = 1; i <= count; ++i)
+            values.append(query.value(i));
+        rows.values.insert(query.value(0).toLongLong(), std::move(values));
+    }
+    if (query.lastError().isValid())
+        throw errors::statementFailed(file, query.lastError());
+    return rows;
+}
+
+} // namespace kovaconf::database
