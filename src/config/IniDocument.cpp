@@ -41,8 +41,19 @@ IniDocument IniDocument::parse(const QByteArray& bytes) {
     return document;
 }
 
+// Every read folds its section and key names: plain ASCII names, nearly all of them, are
+// folded in one pass without Unicode's tables.
 QString IniDocument::nameKey(const QString& name) {
-    return trimBlanks(name).toString().toCaseFolded();
+    const QStringView trimmed = trimBlanks(name);
+    QString key(trimmed.size(), Qt::Uninitialized);
+    QChar* folded = key.data();
+    for (qsizetype index = 0; index < trimmed.size(); ++index) {
+        const char16_t unit = trimmed[index].unicode();
+        if (unit >= 0x80)
+            return trimmed.toString().toCaseFolded();
+        folded[index] = QChar(unit >= u'A' && unit <= u'Z' ? unit + (u'a' - u'A') : unit);
+    }
+    return key;
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name) const {
