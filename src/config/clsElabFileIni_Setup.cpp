@@ -3,6 +3,8 @@
 #include "CompanionControl.h"
 #include "clsElabFileIni.h"
 
+#include <QStringMatcher>
+
 namespace kovaconf::config {
 
 namespace reg = platform::registry;
@@ -16,8 +18,9 @@ const QString classesKey = QStringLiteral("Software\\Classes\\ClsID");
 // a search without regard to case finds the marker where the lower-cased path has it, without
 // lower-casing every path of a scan.
 QString folderBeforeMarker(const QString& registeredPath) {
-    const qsizetype marker =
-        registeredPath.indexOf(companionControl::setupMarker, 0, Qt::CaseInsensitive);
+    static const QStringMatcher matcher(QString(companionControl::setupMarker),
+                                        Qt::CaseInsensitive);
+    const qsizetype marker = matcher.indexIn(registeredPath);
     return marker < 0 ? QString() : registeredPath.left(marker);
 }
 

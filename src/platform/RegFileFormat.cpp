@@ -123,15 +123,22 @@ bool parseHexBytes(QByteArrayView list, std::string& bytes) {
 // are appended to `bytes`, and *end is set just past the closing quote. False when the
 // string is not closed.
 bool parseQuoted(QByteArrayView text, qsizetype* end, std::string& bytes) {
-    for (qsizetype i = 1; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            *end = i + 1;
+    qsizetype position = 1;
+    while (position < text.size()) {
+        qsizetype stop = position;
+        while (stop < text.size() && text[stop] != '"' && text[stop] != '\\')
+            ++stop;
+        bytes.append(text.data() + position, static_cast<std::size_t>(stop - position));
+        if (stop == text.size())
+            return false;
+        if (text[stop] == '"') {
+            *end = stop + 1;
             return true;
         }
-        if (c == '\\' && i + 1 < text.size() && (text[i + 1] == '\\' || text[i + 1] == '"'))
-            ++i;
-        bytes.push_back(text[i]);
+        const bool escape =
+            stop + 1 < text.size() && (text[stop + 1] == '\\' || text[stop + 1] == '"');
+        bytes.push_back(text[escape ? stop + 1 : stop]);
+        position = escape ? stop + 2 : stop + 1;
     }
     return false;
 }
@@ -156,26 +163,52 @@ char16_t utf16Unit(const char* pair) {
                                  static_cast<unsigned char>(pair[1]) << 8);
 }
 
-// The components of a "HKEY_LOCAL_MACHINE\..." path below the root; false for another root
-// or an invalid name. Empty components are skipped.
-bool splitKeyPath(QByteArrayView path, std::vector<QByteArrayView>& components) {
-    components.clear();
-    qsizetype separator = path.indexOf('\\');
-    const QByteArrayView rootName = separator < 0 ? path : path.first(separator);
-    if (rootName.compare(kRootName, Qt::CaseInsensitive) != 0)
-        return false;
-    while (separator >= 0) {
+// A component of a key path and where it ends in the path.
+struct PathComponent {
+    QByteArrayView name;
+    qsizetype end = 0;
+};
+
+// Where the root component of a key path ends; -1 when it is not HKEY_LOCAL_MACHINE.
+qsizetype rootEnd(QByteArrayView path) {
+    const qsizetype separator = path.indexOf('\\');
+    const qsizetype end = separator < 0 ? path.size() : separator;
+    return path.first(end).compare(kRootName, Qt::CaseInsensitive) == 0 ? end : -1;
+}
+
+// Appends the components of the path after `from` (a separator or the end), skipping empty
+// ones; false for a name too long or a path too deep.
+bool appendComponents(QByteArrayView path, qsizetype from, std::vector<PathComponent>& components) {
+    qsizetype separator = from;
+    while (separator < path.size()) {
         const qsizetype start = separator + 1;
-        separator = path.indexOf('\\', start);
-        const QByteArrayView part =
-            path.sliced(start, (separator < 0 ? path.size() : separator) - start);
-        if (part.isEmpty())
+        const auto* found = static_cast<const char*>(
+            std::memchr(path.data() + start, '\\', std::size_t(path.size() - start)));
+        separator = found ? found - path.data() : path.size();
+        const qsizetype length = separator - start;
+        if (length == 0)
             continue;
-        if (part.size() > kMaxKeyName || qsizetype(components.size()) == kMaxKeyDepth)
+        if (length > kMaxKeyName || qsizetype(components.size()) == kMaxKeyDepth)
             return false;
-        components.push_back(part);
+        components.push_back({path.sliced(start, length), separator});
     }
     return true;
+}
+
+qsizetype commonPrefixLength(QByteArrayView left, QByteArrayView right) {
+    const qsizetype length = std::min(left.size(), right.size());
+    qsizetype i = 0;
+    for (; i + 8 <= length; i += 8) {
+        std::uint64_t a = 0;
+        std::uint64_t b = 0;
+        std::memcpy(&a, left.data() + i, 8);
+        std::memcpy(&b, right.data() + i, 8);
+        if (a != b)
+            break;
+    }
+    while (i < length && left[i] == right[i])
+        ++i;
+    return i;
 }
 
 // The reader of one file: the current key, the form of its hex text, and the first failure.
@@ -183,9 +216,11 @@ bool splitKeyPath(QByteArrayView path, std::vector<QByteArrayView>& components) 
 // are kept and only the components that differ are looked up.
 class Parser {
 public:
-    Parser(QByteArrayView text, RegFileKind kind)
+    Parser(QByteArrayView text, RegFileKind kind, std::unique_ptr<RegistryTree> storage)
         : m_reader(text)
-        , m_kind(kind) {
+        , m_kind(kind)
+        , m_tree(storage ? std::move(storage) : std::make_unique<RegistryTree>()) {
+        m_tree->reset();
         m_tree->reserveFor(text.size());
     }
 
@@ -202,8 +237,8 @@ private:
 
     bool parseLine(QByteArrayView line);
     bool parseKeyLine(QByteArrayView line);
-    void removeKey();
-    KeyId openPath();
+    bool removeKey(QByteArrayView path);
+    bool openKey(QByteArrayView path);
     bool parseValueLine(QByteArrayView line);
     std::optional<std::uint32_t> parseData(QByteArrayView data);
     bool readHexList(QByteArrayView first);
@@ -211,13 +246,14 @@ private:
 
     LineReader m_reader;
     RegFileKind m_kind;
-    std::unique_ptr<RegistryTree> m_tree = std::make_unique<RegistryTree>();
+    std::unique_ptr<RegistryTree> m_tree;
     KeyId m_current = kNoKey;
-    // The components of the key line being read, and the keys and spelling of the last path
-    // opened.
-    std::vector<QByteArrayView> m_path;
+    // The path of the last key line opened, its components and their keys; empty after a
+    // deletion.
+    QByteArrayView m_openPath;
+    qsizetype m_openRootEnd = -1;
+    std::vector<PathComponent> m_open;
     std::vector<KeyId> m_openKeys;
-    std::vector<QByteArrayView> m_openNames;
     // The name and data of the value being read, and a hex list joined from its lines.
     std::string m_name;
     std::string m_data;
@@ -263,41 +299,57 @@ bool Parser::parseKeyLine(QByteArrayView line) {
     const bool remove = inner.startsWith('-');
     if (remove)
         inner = inner.sliced(1);
-    if (!splitKeyPath(inner, m_path))
-        return fail(QStringLiteral("la chiave non è sotto HKEY_LOCAL_MACHINE o ha un nome "
-                                   "troppo lungo"));
     m_current = kNoKey;
-    if (remove)
-        removeKey();
-    else
-        m_current = openPath();
+    if (remove ? removeKey(inner) : openKey(inner))
+        return true;
+    return fail(QStringLiteral("la chiave non è sotto HKEY_LOCAL_MACHINE o ha un nome "
+                               "troppo lungo"));
+}
+
+bool Parser::removeKey(QByteArrayView path) {
+    const qsizetype end = rootEnd(path);
+    m_open.clear();
+    m_openKeys.clear();
+    m_openPath = {};
+    if (end < 0 || !appendComponents(path, end, m_open))
+        return false;
+    KeyId parent = RegistryTree::kRoot;
+    for (std::size_t i = 0; parent != kNoKey && i + 1 < m_open.size(); ++i)
+        parent = m_tree->child(parent, m_open[i].name);
+    if (parent != kNoKey && !m_open.empty())
+        m_tree->removeChild(parent, m_open.back().name);
+    m_open.clear();
     return true;
 }
 
-void Parser::removeKey() {
-    KeyId parent = RegistryTree::kRoot;
-    for (std::size_t i = 0; parent != kNoKey && i + 1 < m_path.size(); ++i)
-        parent = m_tree->child(parent, m_path[i]);
-    if (parent != kNoKey && !m_path.empty())
-        m_tree->removeChild(parent, m_path.back());
-    m_openKeys.clear();
-    m_openNames.clear();
-}
-
-// The key of the current path, created with its parents as needed.
-KeyId Parser::openPath() {
-    std::size_t same = 0;
-    while (same < m_openKeys.size() && same < m_path.size() && m_openNames[same] == m_path[same])
-        ++same;
-    m_openKeys.resize(same);
-    m_openNames.resize(same);
-    KeyId key = same == 0 ? RegistryTree::kRoot : m_openKeys.back();
-    for (std::size_t i = same; i < m_path.size(); ++i) {
-        key = m_tree->ensureChild(key, m_path[i]);
-        m_openKeys.push_back(key);
-        m_openNames.push_back(m_path[i]);
+// Makes the key of the path (created with its parents as needed) the current one. The
+// components the path shares, byte for byte, with the last one opened keep their keys.
+bool Parser::openKey(QByteArrayView path) {
+    const qsizetype common = commonPrefixLength(m_openPath, path);
+    const auto sharedUpTo = [&](qsizetype end) {
+        return end <= common && (end == path.size() || path[end] == '\\');
+    };
+    std::size_t shared = 0;
+    if (!m_openPath.isEmpty() && sharedUpTo(m_openRootEnd)) {
+        while (shared < m_open.size() && sharedUpTo(m_open[shared].end))
+            ++shared;
+    } else {
+        m_openRootEnd = rootEnd(path);
+        if (m_openRootEnd < 0)
+            return false;
     }
-    return key;
+    m_open.resize(shared);
+    m_openKeys.resize(shared);
+    m_openPath = path;
+    if (!appendComponents(path, shared > 0 ? m_open.back().end : m_openRootEnd, m_open))
+        return false;
+    KeyId key = shared > 0 ? m_openKeys.back() : RegistryTree::kRoot;
+    for (std::size_t i = shared; i < m_open.size(); ++i) {
+        key = m_tree->ensureChild(key, m_open[i].name);
+        m_openKeys.push_back(key);
+    }
+    m_current = key;
+    return true;
 }
 
 // One `"name"=data` or `@=data` line of the current key.
@@ -441,7 +493,7 @@ std::optional<QByteArray> narrowLines(QByteArrayView utf16, qsizetype* failedLin
     return narrow;
 }
 
-RegFileContents parseVersion5(QByteArrayView bytes) {
+RegFileContents parseVersion5(QByteArrayView bytes, std::unique_ptr<RegistryTree> storage) {
     if (bytes.size() % 2 != 0)
         return {nullptr, RegFileKind::Version5,
                 QStringLiteral("il testo UTF-16 ha un numero dispari di byte"), 1};
@@ -450,7 +502,7 @@ RegFileContents parseVersion5(QByteArrayView bytes) {
     if (!narrow)
         return {nullptr, RegFileKind::Version5,
                 QStringLiteral("la riga contiene caratteri che Windows-1252 non ha"), failedLine};
-    return Parser(*narrow, RegFileKind::Version5).run();
+    return Parser(*narrow, RegFileKind::Version5, std::move(storage)).run();
 }
 
 void appendQuoted(QByteArray& out, QByteArrayView bytes) {
@@ -543,12 +595,12 @@ void appendKey(QByteArray& out, const RegistryTree& tree, KeyId key, QByteArray&
 
 } // namespace
 
-RegFileContents parseRegFile(QByteArrayView bytes) {
+RegFileContents parseRegFile(QByteArrayView bytes, std::unique_ptr<RegistryTree> storage) {
     if (bytes.startsWith(kUtf16Mark))
-        return parseVersion5(bytes.sliced(kUtf16Mark.size()));
+        return parseVersion5(bytes.sliced(kUtf16Mark.size()), std::move(storage));
     if (bytes.startsWith(kUtf8Mark))
         bytes = bytes.sliced(kUtf8Mark.size());
-    return Parser(bytes, RegFileKind::Regedit4).run();
+    return Parser(bytes, RegFileKind::Regedit4, std::move(storage)).run();
 }
 
 QByteArray formatRegFile(const RegistryTree& tree, RegFileKind kind) {

@@ -14,7 +14,6 @@
 #include <QMutexLocker>
 #include <QVarLengthArray>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace kovaconf::platform::registry {
@@ -27,6 +26,23 @@ QVarLengthArray<QStringView, 8> splitPath(QStringView subKey) {
     for (const QStringView part : subKey.tokenize(u'\\', Qt::SkipEmptyParts))
         components.append(part);
     return components;
+}
+
+// Reads the rest of the file into `bytes`, reusing their storage. A read that fails ends the
+// text there, as a short file would.
+void readWhole(QFile& file, QByteArray& bytes) {
+    qsizetype total = 0;
+    // One byte more than the file has, to meet its end.
+    bytes.resize(std::max<qint64>(file.size(), 0) + 1);
+    for (;;) {
+        const qint64 got = file.read(bytes.data() + total, bytes.size() - total);
+        if (got <= 0)
+            break;
+        total += got;
+        if (total == bytes.size())
+            bytes.resize(bytes.size() * 2);
+    }
+    bytes.resize(total);
 }
 
 // The registry of the current prefix and the open handles. Every entry point holds the
@@ -99,20 +115,44 @@ public:
     };
 
     Handle* handle(HKEY key) {
-        const auto found = m_handles.find(key);
-        return found == m_handles.end() ? nullptr : &found->second;
+        const std::size_t slot = slotOf(key);
+        if (key == 0 || slot >= m_slots.size() || m_slots[slot].value != key)
+            return nullptr;
+        return &m_slots[slot].handle;
     }
 
     HKEY addHandle(KeyId key) {
-        HKEY handle = m_nextHandle;
-        m_nextHandle += 4;
-        if (handle == HKEY_LOCAL_MACHINE)
-            return addHandle(key);
-        m_handles.emplace(handle, Handle{key, m_generation, {}});
-        return handle;
+        std::size_t slot = m_slots.size();
+        if (m_freeSlots.empty()) {
+            m_slots.emplace_back();
+        } else {
+            slot = m_freeSlots.back();
+            m_freeSlots.pop_back();
+        }
+        m_serial = m_serial % kMaxSerial + 1;
+        const HKEY value = (static_cast<HKEY>(m_serial) << (kSlotBits + 2)) | (slot << 2);
+        m_slots[slot] = {value, Handle{key, m_generation, {}}};
+        return value;
     }
 
-    bool removeHandle(HKEY key) { return m_handles.erase(key) != 0; }
+    bool removeHandle(HKEY key) {
+        if (!handle(key))
+            return false;
+        const std::size_t slot = slotOf(key);
+        m_slots[slot] = {};
+        m_freeSlots.push_back(slot);
+        return true;
+    }
+
+    // The subkey the last enumeration named: the open that usually follows finds it at once.
+    KeyId enumerated(KeyId parent, QStringView name) const {
+        if (m_enumerated.generation != m_generation || m_enumerated.parent != parent ||
+            compareNames(name, m_tree->name(m_enumerated.child)) != 0)
+            return kNoKey;
+        return m_enumerated.child;
+    }
+
+    void noteEnumerated(KeyId parent, KeyId child) { m_enumerated = {m_generation, parent, child}; }
 
     // Keys found before a reload or a deletion are looked up again by their path.
     quint64 generation() const { return m_generation; }
@@ -138,8 +178,9 @@ private:
 
     // Open handles note the paths of their keys while the tree still holds them.
     void nextGeneration() {
-        for (auto& [value, open] : m_handles) {
-            if (m_tree && open.generation == m_generation && open.key != kNoKey)
+        for (Slot& slot : m_slots) {
+            Handle& open = slot.handle;
+            if (m_tree && slot.value != 0 && open.generation == m_generation && open.key != kNoKey)
                 open.path = pathOf(open.key);
         }
         ++m_generation;
@@ -154,9 +195,11 @@ private:
         return path;
     }
 
+    // The new tree reuses the memory of the old one and the file is read into the buffer of
+    // the last reading: a large registry read again and again is not allocated anew each time.
     void load(const QString& path, const FileStamp& stamp) {
         nextGeneration();
-        m_tree.reset();
+        std::unique_ptr<RegistryTree> storage = std::move(m_tree);
         m_path = path;
         m_stamp = stamp;
         m_error.clear();
@@ -168,7 +211,10 @@ private:
                           .arg(QDir::toNativeSeparators(path), file.errorString());
             return;
         }
-        RegFileContents contents = parseRegFile(file.isOpen() ? file.readAll() : QByteArray());
+        m_fileBytes.resize(0);
+        if (file.isOpen())
+            readWhole(file, m_fileBytes);
+        RegFileContents contents = parseRegFile(m_fileBytes, std::move(storage));
         m_kind = contents.kind;
         if (contents.readWhole()) {
             m_tree = std::move(contents.tree);
@@ -184,6 +230,7 @@ private:
     }
 
     QString m_path;
+    QByteArray m_fileBytes;
     FileStamp m_stamp;
     quint64 m_checkedIn = 0;
     std::unique_ptr<RegistryTree> m_tree;
@@ -191,9 +238,24 @@ private:
     QString m_error;
     int m_batchDepth = 0;
     bool m_batchChanged = false;
-    std::unordered_map<HKEY, Handle> m_handles;
-    HKEY m_nextHandle = 0x1000;
+    // A handle's value is its slot and a serial number above it (the low two bits clear, so
+    // that no handle is HKEY_LOCAL_MACHINE): a slot is reused after a close, a value is not.
+    static constexpr int kSlotBits = 32;
+    static constexpr std::uint64_t kMaxSerial = (std::uint64_t{1} << (62 - kSlotBits)) - 1;
+    static std::size_t slotOf(HKEY key) { return (key >> 2) & ((HKEY{1} << kSlotBits) - 1); }
+    struct Slot {
+        HKEY value = 0; // 0: free
+        Handle handle;
+    };
+    std::vector<Slot> m_slots;
+    std::vector<std::size_t> m_freeSlots;
+    std::uint64_t m_serial = 0;
     quint64 m_generation = 0;
+    struct Enumerated {
+        quint64 generation = 0;
+        KeyId parent = kNoKey;
+        KeyId child = kNoKey;
+    } m_enumerated;
 };
 
 Store& store() {
@@ -244,7 +306,9 @@ long openKey(HKEY key, const QString& subKey, bool create, HKEY* result) {
         return ERROR_INVALID_PARAMETER;
     bool created = false;
     for (const QStringView component : components) {
-        KeyId child = tree.child(node, component);
+        KeyId child = registry.enumerated(node, component);
+        if (child == kNoKey)
+            child = tree.child(node, component);
         if (child == kNoKey && !create)
             return ERROR_FILE_NOT_FOUND;
         if (child == kNoKey) {
@@ -290,7 +354,8 @@ long regEnumKey(HKEY key, std::uint32_t index, QString* name) {
     const std::span<const KeyId> children = tree.children(node);
     if (index >= children.size())
         return ERROR_NO_MORE_ITEMS;
-    *name = fromWindows1252(tree.name(children[index]));
+    assignFromWindows1252(*name, tree.name(children[index]));
+    registry.noteEnumerated(node, children[index]);
     return ERROR_SUCCESS;
 }
 
@@ -313,7 +378,8 @@ long regQueryValueEx(HKEY key, const QString& valueName, RegistryValue* value, q
         return ERROR_MORE_DATA;
     }
     value->type = found.type;
-    value->data = found.data.toByteArray();
+    value->data.resize(found.data.size());
+    std::copy(found.data.begin(), found.data.end(), value->data.begin());
     return ERROR_SUCCESS;
 }
 

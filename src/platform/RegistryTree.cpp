@@ -60,6 +60,13 @@ RegistryTree::RegistryTree() {
     m_keys.emplace_back();
 }
 
+void RegistryTree::reset() {
+    m_keys.clear();
+    m_keys.emplace_back();
+    m_values.clear();
+    m_bytes.clear();
+}
+
 // A key section of a file takes some 64 bytes or more with its values, and what the tree
 // keeps of a file (names and data without quotes, escapes or hex digits) is never longer
 // than the file.

@@ -32,6 +32,8 @@ public:
 
     RegistryTree();
 
+    // Empties the tree to its root, keeping its memory for the next file.
+    void reset();
     // Makes room for a tree read from a file of that many bytes.
     void reserveFor(qsizetype fileSize);
 

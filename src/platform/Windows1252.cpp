@@ -45,12 +45,17 @@ std::optional<char> byteOf(char16_t unit, const CodePage& page) {
 } // namespace
 
 QString fromWindows1252(QByteArrayView bytes) {
+    QString text;
+    assignFromWindows1252(text, bytes);
+    return text;
+}
+
+void assignFromWindows1252(QString& text, QByteArrayView bytes) {
     const CodePage& page = codePage();
-    QString text(bytes.size(), Qt::Uninitialized);
+    text.resize(bytes.size());
     QChar* out = text.data();
     for (const char c : bytes)
         *out++ = QChar(page.toUnicode[static_cast<unsigned char>(c)]);
-    return text;
 }
 
 std::optional<QByteArray> toWindows1252(QStringView text) {

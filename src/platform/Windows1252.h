@@ -13,6 +13,8 @@ namespace kovaconf::platform {
 
 // Every byte has a character (the five bytes Windows leaves undefined map to U+0081 ...).
 QString fromWindows1252(QByteArrayView bytes);
+// The same into `text`, whose storage is reused when it is its own and large enough.
+void assignFromWindows1252(QString& text, QByteArrayView bytes);
 
 // nullopt when a character has no Windows-1252 byte.
 std::optional<QByteArray> toWindows1252(QStringView text);
