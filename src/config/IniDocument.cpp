@@ -101,17 +101,19 @@ void IniDocument::splitLines() {
 
 void IniDocument::classifyLines() {
     const qsizetype unit = m_encoding.unitSize();
-    QStringDecoder decoder = m_encoding.decoder();
     // A single-byte code page gives one character per byte: the file is decoded at once
-    // and sliced, instead of calling the converter for every name and value.
-    const QString whole = m_encoding.kind() == IniEncoding::Kind::Windows1252
-                              ? QString(decoder.decode(m_bytes))
-                              : QString();
-    const bool sliceWhole = whole.size() == m_bytes.size() && !m_bytes.isEmpty();
-    const auto decode = [&](qsizetype from, qsizetype to) -> QString {
-        if (sliceWhole)
-            return whole.sliced(from, to - from);
-        return decoder.decode(QByteArrayView(m_bytes).sliced(from, to - from));
+    // and viewed in slices, instead of calling the converter for every name and value.
+    const bool singleByte = m_encoding.kind() == IniEncoding::Kind::Windows1252;
+    const QString whole = singleByte ? m_encoding.decode(m_bytes) : QString();
+    QStringDecoder decoder = singleByte ? QStringDecoder() : m_encoding.decoder();
+    QString decoded;
+    // The text of a byte range, valid until the next call; names and values are copied out
+    // of it once, trimmed.
+    const auto text = [&](qsizetype from, qsizetype to) -> QStringView {
+        if (singleByte)
+            return QStringView(whole).sliced(from, to - from);
+        decoded = decoder.decode(QByteArrayView(m_bytes).sliced(from, to - from));
+        return decoded;
     };
     const auto closeSection = [&](qsizetype lineIndex) {
         if (!m_sections.empty())
@@ -142,7 +144,7 @@ void IniDocument::classifyLines() {
             const qsizetype nameEnd = close > first ? close : end;
             line.kind = LineKind::Section;
             closeSection(index);
-            addSection(trimBlanks(decode(first + unit, nameEnd)).toString(), index);
+            addSection(trimBlanks(text(first + unit, nameEnd)).toString(), index);
             continue;
         }
         if (m_sections.empty())
@@ -153,8 +155,8 @@ void IniDocument::classifyLines() {
         if (equals == end)
             continue;
         line.kind = LineKind::Key;
-        line.name = trimBlanks(decode(line.begin, equals)).toString();
-        line.value = unquoted(trimBlanks(decode(equals + unit, end)));
+        line.name = trimBlanks(text(line.begin, equals)).toString();
+        line.value = unquoted(trimBlanks(text(equals + unit, end)));
         Section& section = m_sections.back();
         section.lastKeyLine = index;
         const QString key = nameKey(line.name);

@@ -1,5 +1,7 @@
 #include "IniEncoding.h"
 
+#include "platform/Windows1252.h"
+
 #include <QStringEncoder>
 
 namespace kovaconf::config {
@@ -89,6 +91,10 @@ char16_t IniEncoding::unitAt(QByteArrayView bytes, qsizetype offset) const {
 }
 
 QString IniEncoding::decode(QByteArrayView bytes) const {
+    // The code page's table gives the same characters as Qt's converter without opening one
+    // for every text.
+    if (m_kind == Kind::Windows1252)
+        return platform::fromWindows1252(bytes);
     QStringDecoder converter = decoder();
     return converter.decode(bytes);
 }
@@ -98,6 +104,8 @@ QStringDecoder IniEncoding::decoder() const {
 }
 
 std::optional<QByteArray> IniEncoding::encode(const QString& text) const {
+    if (m_kind == Kind::Windows1252)
+        return platform::toWindows1252(text);
     QStringEncoder encoder = encoderFor(m_kind);
     QByteArray bytes = encoder.encode(text);
     if (encoder.hasError() || decode(bytes) != text)
