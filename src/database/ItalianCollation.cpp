@@ -1,11 +1,12 @@
 #include "ItalianCollation.h"
 
+#include "SqliteHandle.h"
+
+#include <QByteArray>
 #include <QChar>
+#include <QList>
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QVariant>
 #include <array>
-#include <sqlite3.h>
 
 namespace kovaconf::database {
 
@@ -128,12 +129,7 @@ int compareItalian(QStringView a, QStringView b) {
 }
 
 bool registerItalianCollation(const QSqlDatabase& database) {
-    if (!database.isOpen())
-        return false;
-    const QVariant handle = database.driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+    sqlite3* connection = sqliteHandle(database);
     if (connection == nullptr)
         return false;
     const QByteArray name = QByteArray(italianCollationName.data(), italianCollationName.size());

@@ -3,10 +3,12 @@
 #include "DatabaseErrors.h"
 #include "FieldNames.h"
 #include "SqlText.h"
+#include "SqliteHandle.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <memory>
 
 namespace kovaconf::database {
 
@@ -35,19 +37,34 @@ QString idList(const QList<qint64>& ids) {
     return list;
 }
 
+// The engine's failure as Qt Sql would report it.
+QSqlError engineError(sqlite3* connection, int result) {
+    return QSqlError(QString(), QString::fromUtf8(sqlite3_errmsg(connection)),
+                     QSqlError::StatementError, QString::number(result));
+}
+
 } // namespace
 
+// Thousands of ids are read straight from the engine: through Qt Sql each would cost a
+// cached row of variants.
 QList<qint64> readRowIds(const QSqlDatabase& database, const TableSource& source,
                          const QString& file) {
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.exec(source.idStatement))
-        throw errors::statementFailed(file, query.lastError());
+    sqlite3* connection = sqliteHandle(database);
+    if (connection == nullptr)
+        throw errors::connectionClosed();
+    const QByteArray text = source.idStatement.toUtf8();
+    sqlite3_stmt* prepared = nullptr;
+    int result = sqlite3_prepare_v2(connection, text.constData(), static_cast<int>(text.size()),
+                                    &prepared, nullptr);
+    const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared,
+                                                                               &sqlite3_finalize);
     QList<qint64> ids;
-    while (query.next())
-        ids.append(query.value(0).toLongLong());
-    if (query.lastError().isValid())
-        throw errors::statementFailed(file, query.lastError());
+    if (result == SQLITE_OK) {
+        while ((result = sqlite3_step(statement.get())) == SQLITE_ROW)
+            ids.append(sqlite3_column_int64(statement.get(), 0));
+    }
+    if (result != SQLITE_DONE)
+        throw errors::statementFailed(file, engineError(connection, result));
     return ids;
 }
 

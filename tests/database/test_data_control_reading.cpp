@@ -173,3 +173,37 @@ TEST_F(DataControlReadingTest, RowsThatCannotBeReadShowNullsAndAreReportedOnce) 
     EXPECT_EQ(row(4000), expected.at(4000).mid(1));
     EXPECT_EQ(failures.size(), 1);
 }
+
+TEST_F(DataControlReadingTest, ARefreshThatCannotReadTheRecordSourceFailsAndKeepsTheRows) {
+    kovaconf::platform::PrefixSettings::setValue(QStringLiteral("database/busyTimeout"), 50);
+    control.setConnectionString(QStringLiteral("Provider=Microsoft.Jet.OLEDB.4.0;Data Source=") +
+                                file + QStringLiteral(";Jet OLEDB:Database Password=tramoli"));
+    control.refresh();
+    control.setCurrentRow(3);
+    const QVariantList shown = row(3);
+
+    const struct {
+        const char* source;
+        const char* reason;
+    } cases[] = {
+        {"SELECT * FROM TAB_ASSENTE ORDER BY DESCRIZIONE", "TAB_ASSENTE"},
+        {"SELECT * FROM TAB_COMUNI ORDER BY NOME", "NOME"},
+        {"SELECT * FROM TAB_COMUNI ORDER BY DESCRIZIONE", "bloccato"},
+    };
+    const kovaconf::testing::WriteLock lock(file);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        control.setRecordSource(QString::fromUtf8(c.source));
+        try {
+            control.refresh();
+            ADD_FAILURE() << "the refresh must fail";
+        } catch (const KovaError& error) {
+            EXPECT_EQ(error.number(), errors::ProviderFailure);
+            EXPECT_TRUE(error.text().contains(file)) << error.what();
+            EXPECT_TRUE(error.text().contains(QString::fromUtf8(c.reason))) << error.what();
+        }
+        EXPECT_EQ(control.recordCount(), 7904);
+        EXPECT_EQ(control.currentRow(), 3);
+        EXPECT_EQ(row(3), shown);
+    }
+}
