@@ -44,7 +44,7 @@ const QByteArray longValue = "[s]\r\nk=" + QByteArray(300, 'x') + "\r\n";
 const QString first254(254, QLatin1Char('x'));
 const QByteArray utf16File("\xFF\xFE[\0s\0]\0\r\0\n\0k\0=\0\xE0\0\x01\x01\r\0\n\0", 24);
 const QByteArray utf16BeFile("\xFE\xFF\0[\0s\0]\0\r\0\n\0k\0=\0\xE0\x01\x01\0\r\0\n", 24);
-const QByteArray utf16NoMarkFile("[\0s\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0", 22);
+const QByteArray utf16NoMarkFile("[\0s\0]\0\r\0\n\0k\0=\0v\0\r\0\n\0", 20);
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, IniRead,
