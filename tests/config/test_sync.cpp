@@ -316,6 +316,21 @@ TEST_F(TerminalServerTest, CompanionIsFoundBeyondThirtyTwoThousandClassKeys) {
               QStringLiteral("5.00"));
 }
 
+// The scan reads the registered paths as the registry holds them: the folder keeps its
+// accented letters, and the marker is found whatever its case.
+TEST_F(TerminalServerTest, CompanionFoundByTheScanKeepsTheLettersOfItsFolder) {
+    ClassKeysRegistry registry;
+    registry.classKeys = 3;
+    registry.companionPath =
+        QStringLiteral("\\\\SRV\\Pratiche \u20ac\u00e8\\sEtUp\\DUNBELGESTIONEPRATICHE.OCX");
+    ASSERT_TRUE(registry.write());
+    const QString accentedCopy = QStringLiteral("unc/SRV/Pratiche \u20ac\u00e8/quaro.ini");
+    write(accentedCopy, installation(QStringLiteral("5.00")));
+    write(userCopy, installation(QStringLiteral("4.10")));
+    EXPECT_EQ(readThroughModel(QStringLiteral("QUARO"), QStringLiteral("Versione")),
+              QStringLiteral("5.00"));
+}
+
 TEST_F(TerminalServerTest, ProfileFolderOfADomainAccount) {
     struct Case {
         const char* name;

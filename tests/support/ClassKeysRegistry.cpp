@@ -2,6 +2,7 @@
 
 #include "config/CompanionControl.h"
 #include "platform/Prefix.h"
+#include "platform/Windows1252.h"
 
 #include <QFile>
 
@@ -12,7 +13,7 @@ namespace {
 const QByteArray classesKey = "[HKEY_LOCAL_MACHINE\\Software\\Classes\\CLSID\\";
 
 QByteArray escaped(const QString& text) {
-    QByteArray bytes = text.toLatin1();
+    QByteArray bytes = platform::toWindows1252Lossy(text);
     bytes.replace("\\", "\\\\");
     bytes.replace("\"", "\\\"");
     return bytes;
