@@ -13,8 +13,10 @@ namespace kovaconf::database {
 
 namespace {
 
-// Rows read at a time: more than a grid shows at once, few enough that reading them costs
-// little next to opening the dialog.
+// Rows a refresh reads: what a grid of the dialog shows at once. The rest are read when
+// first asked for, a block at a time, few enough that a block costs little next to a
+// repaint of the grid.
+constexpr int firstScreenful = 32;
 constexpr int rowBlockSize = 128;
 
 } // namespace
@@ -54,7 +56,7 @@ void DataControl::refresh() {
     const TableSource source = parseRecordSource(m_recordSource);
     const Connection& connection = openConnection();
     const QList<qint64> ids = readRowIds(connection.database(), source, dataSource());
-    const QList<qint64> firstIds = ids.mid(0, rowBlockSize);
+    const QList<qint64> firstIds = ids.mid(0, firstScreenful);
     // Every field of the first rows: their names are the recordset's.
     RowsById first = readRowsById(connection.database(), source.table, {}, firstIds, dataSource());
     QList<Row> rows;
