@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace kovaconf::platform::registry;
     const auto input =
         QByteArrayView(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    const RegFileContents contents = parseRegFile(input);
+    const RegFileContents contents = parseRegFile(input.toByteArray());
     if (!contents.readWhole())
         return 0;
     const QByteArray written = formatRegFile(*contents.tree, contents.kind);

@@ -23,6 +23,7 @@ constexpr qsizetype kHexLineWidth = 76;
 // Hands out the lines of the file with their numbers; CRLF, LF and CR all end a line.
 class LineReader {
 public:
+    LineReader() = default;
     explicit LineReader(QByteArrayView text)
         : m_text(text) {}
 
@@ -119,28 +120,30 @@ bool parseHexBytes(QByteArrayView list, std::string& bytes) {
     return true;
 }
 
-// A quoted string starting at text[0] == '"', with \\ and \" escapes: its unescaped bytes
-// are appended to `bytes`, and *end is set just past the closing quote. False when the
-// string is not closed.
-bool parseQuoted(QByteArrayView text, qsizetype* end, std::string& bytes) {
+// A quoted string starting at text[0] == '"', with \\ and \" escapes, unescaped to `out`,
+// which may be text.data() + 1 itself (the unescaped text is never longer). Returns its
+// length and sets *end just past the closing quote; -1 when the string is not closed.
+qsizetype unquote(QByteArrayView text, char* out, qsizetype* end) {
+    qsizetype length = 0;
     qsizetype position = 1;
     while (position < text.size()) {
         qsizetype stop = position;
         while (stop < text.size() && text[stop] != '"' && text[stop] != '\\')
             ++stop;
-        bytes.append(text.data() + position, static_cast<std::size_t>(stop - position));
+        std::memmove(out + length, text.data() + position, std::size_t(stop - position));
+        length += stop - position;
         if (stop == text.size())
-            return false;
+            return -1;
         if (text[stop] == '"') {
             *end = stop + 1;
-            return true;
+            return length;
         }
         const bool escape =
             stop + 1 < text.size() && (text[stop + 1] == '\\' || text[stop + 1] == '"');
-        bytes.push_back(text[escape ? stop + 1 : stop]);
+        out[length++] = text[escape ? stop + 1 : stop];
         position = escape ? stop + 2 : stop + 1;
     }
-    return false;
+    return -1;
 }
 
 // The string types, whose hex form holds UTF-16LE text in a Version 5.00 file.
@@ -212,16 +215,20 @@ qsizetype commonPrefixLength(QByteArrayView left, QByteArrayView right) {
 }
 
 // The reader of one file: the current key, the form of its hex text, and the first failure.
-// Consecutive key lines share most of their path, so the keys of the previous line's path
-// are kept and only the components that differ are looked up.
+// The tree keeps the text: names and strings are found (or unescaped) in place, the data of
+// other values decoded over their own text. Consecutive key lines share most of their path,
+// so the keys of the previous line's path are kept and only the components that differ are
+// looked up.
 class Parser {
 public:
-    Parser(QByteArrayView text, RegFileKind kind, std::unique_ptr<RegistryTree> storage)
-        : m_reader(text)
-        , m_kind(kind)
+    // The text starts at `start` in `bytes`.
+    Parser(QByteArray bytes, qsizetype start, RegFileKind kind,
+           std::unique_ptr<RegistryTree> storage)
+        : m_kind(kind)
         , m_tree(storage ? std::move(storage) : std::make_unique<RegistryTree>()) {
-        m_tree->reset();
-        m_tree->reserveFor(text.size());
+        const qsizetype size = bytes.size();
+        m_tree->reset(std::move(bytes));
+        m_reader = LineReader(QByteArrayView(m_tree->text(), size).sliced(start));
     }
 
     RegFileContents run();
@@ -243,10 +250,12 @@ private:
     std::optional<std::uint32_t> parseData(QByteArrayView data);
     bool readHexList(QByteArrayView first);
     bool hexText(std::uint32_t type);
+    // The place in the tree's text of a view into it, to write over.
+    char* writable(const char* at) { return m_tree->text() + (at - m_tree->text()); }
 
-    LineReader m_reader;
     RegFileKind m_kind;
     std::unique_ptr<RegistryTree> m_tree;
+    LineReader m_reader;
     KeyId m_current = kNoKey;
     // The path of the last key line opened, its components and their keys; empty after a
     // deletion.
@@ -254,8 +263,9 @@ private:
     qsizetype m_openRootEnd = -1;
     std::vector<PathComponent> m_open;
     std::vector<KeyId> m_openKeys;
-    // The name and data of the value being read, and a hex list joined from its lines.
-    std::string m_name;
+    // The data of the value being read; the bytes of a hex list and the list joined from its
+    // lines.
+    QByteArrayView m_value;
     std::string m_data;
     std::string m_joined;
     bool m_headerSeen = false;
@@ -356,18 +366,23 @@ bool Parser::openKey(QByteArrayView path) {
 bool Parser::parseValueLine(QByteArrayView line) {
     if (m_current == kNoKey)
         return fail(QStringLiteral("il valore non appartiene ad alcuna chiave"));
-    m_name.clear();
+    QByteArrayView name;
     qsizetype position = 0;
-    if (line.startsWith('@'))
+    if (line.startsWith('@')) {
         position = 1;
-    else if (!line.startsWith('"') || !parseQuoted(line, &position, m_name))
-        return fail(QStringLiteral("il nome del valore non è tra virgolette"));
+    } else {
+        char* out = writable(line.data() + 1);
+        const qsizetype length = line.startsWith('"') ? unquote(line, out, &position) : -1;
+        if (length < 0)
+            return fail(QStringLiteral("il nome del valore non è tra virgolette"));
+        name = QByteArrayView(out, length);
+    }
     QByteArrayView rest = line.sliced(position).trimmed();
     if (!rest.startsWith('='))
         return fail(QStringLiteral("manca il segno = dopo il nome del valore"));
     rest = rest.sliced(1).trimmed();
     if (rest == "-") {
-        const qsizetype index = m_tree->findValue(m_current, viewOf(m_name));
+        const qsizetype index = m_tree->findValue(m_current, name);
         if (index >= 0)
             m_tree->removeValueAt(m_current, index);
         return true;
@@ -375,17 +390,18 @@ bool Parser::parseValueLine(QByteArrayView line) {
     const std::optional<std::uint32_t> type = parseData(rest);
     if (!type)
         return false;
-    m_tree->setValue(m_current, viewOf(m_name), *type, viewOf(m_data));
+    m_tree->setValue(m_current, name, *type, m_value);
     return true;
 }
 
-// The type of `data` (what follows "="), its bytes left in m_data; nullopt, with the failure
-// noted, for a malformed one.
+// The type of `data` (what follows "="), its bytes decoded over its text and left in m_value;
+// nullopt, with the failure noted, for a malformed one.
 std::optional<std::uint32_t> Parser::parseData(QByteArrayView data) {
-    m_data.clear();
+    char* out = writable(data.data());
     if (data.startsWith('"')) {
         qsizetype end = 0;
-        if (!parseQuoted(data, &end, m_data)) {
+        const qsizetype length = unquote(data, out, &end);
+        if (length < 0) {
             fail(QStringLiteral("la stringa non è chiusa da virgolette"));
             return std::nullopt;
         }
@@ -393,7 +409,9 @@ std::optional<std::uint32_t> Parser::parseData(QByteArrayView data) {
             fail(QStringLiteral("testo dopo la stringa chiusa"));
             return std::nullopt;
         }
-        m_data.push_back('\0');
+        // At most over the closing quote.
+        out[length] = '\0';
+        m_value = QByteArrayView(out, length + 1);
         return REG_SZ;
     }
     if (startsWithIgnoringCase(data, "dword:")) {
@@ -403,7 +421,8 @@ std::optional<std::uint32_t> Parser::parseData(QByteArrayView data) {
             return std::nullopt;
         }
         for (int i = 0; i < 4; ++i)
-            m_data.push_back(static_cast<char>((*number >> (8 * i)) & 0xFF));
+            out[i] = static_cast<char>((*number >> (8 * i)) & 0xFF);
+        m_value = QByteArrayView(out, 4);
         return REG_DWORD;
     }
     std::uint32_t type = REG_BINARY;
@@ -424,8 +443,12 @@ std::optional<std::uint32_t> Parser::parseData(QByteArrayView data) {
         fail(QStringLiteral("il dato non è una stringa, un dword né un elenco esadecimale"));
         return std::nullopt;
     }
+    m_data.clear();
     if (!readHexList(data.sliced(listStart)) || !hexText(type))
         return std::nullopt;
+    // Two digits or more make each byte, and the list's lines follow one another in the text.
+    std::memcpy(out, m_data.data(), m_data.size());
+    m_value = QByteArrayView(out, qsizetype(m_data.size()));
     return type;
 }
 
@@ -502,7 +525,7 @@ RegFileContents parseVersion5(QByteArrayView bytes, std::unique_ptr<RegistryTree
     if (!narrow)
         return {nullptr, RegFileKind::Version5,
                 QStringLiteral("la riga contiene caratteri che Windows-1252 non ha"), failedLine};
-    return Parser(*narrow, RegFileKind::Version5, std::move(storage)).run();
+    return Parser(*narrow, 0, RegFileKind::Version5, std::move(storage)).run();
 }
 
 void appendQuoted(QByteArray& out, QByteArrayView bytes) {
@@ -595,12 +618,11 @@ void appendKey(QByteArray& out, const RegistryTree& tree, KeyId key, QByteArray&
 
 } // namespace
 
-RegFileContents parseRegFile(QByteArrayView bytes, std::unique_ptr<RegistryTree> storage) {
+RegFileContents parseRegFile(QByteArray bytes, std::unique_ptr<RegistryTree> storage) {
     if (bytes.startsWith(kUtf16Mark))
-        return parseVersion5(bytes.sliced(kUtf16Mark.size()), std::move(storage));
-    if (bytes.startsWith(kUtf8Mark))
-        bytes = bytes.sliced(kUtf8Mark.size());
-    return Parser(bytes, RegFileKind::Regedit4, std::move(storage)).run();
+        return parseVersion5(QByteArrayView(bytes).sliced(kUtf16Mark.size()), std::move(storage));
+    const qsizetype start = bytes.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;
+    return Parser(std::move(bytes), start, RegFileKind::Regedit4, std::move(storage)).run();
 }
 
 QByteArray formatRegFile(const RegistryTree& tree, RegFileKind kind) {

@@ -30,8 +30,9 @@ struct RegFileContents {
 // The root is HKEY_LOCAL_MACHINE. An empty file is an empty registry in REGEDIT4 form.
 // A line the reader cannot understand (another root, a malformed key or value, a string
 // or hex list cut short, a character that Windows-1252 lacks) fails the whole file.
-// `storage`, when given, is a tree whose memory the reader reuses (its contents are dropped).
-RegFileContents parseRegFile(QByteArrayView bytes, std::unique_ptr<RegistryTree> storage = nullptr);
+// The tree keeps the bytes. `storage`, when given, is a tree whose memory the reader reuses
+// (its contents are dropped).
+RegFileContents parseRegFile(QByteArray bytes, std::unique_ptr<RegistryTree> storage = nullptr);
 
 // CRLF line ends, every key in case-insensitive order, in the given form.
 QByteArray formatRegFile(const RegistryTree& tree, RegFileKind kind = RegFileKind::Regedit4);

@@ -195,8 +195,8 @@ private:
         return path;
     }
 
-    // The new tree reuses the memory of the old one and the file is read into the buffer of
-    // the last reading: a large registry read again and again is not allocated anew each time.
+    // The new tree reuses the memory of the old one, and the file is read into the old one's
+    // text: a large registry read again and again is not allocated anew each time.
     void load(const QString& path, const FileStamp& stamp) {
         nextGeneration();
         std::unique_ptr<RegistryTree> storage = std::move(m_tree);
@@ -211,10 +211,11 @@ private:
                           .arg(QDir::toNativeSeparators(path), file.errorString());
             return;
         }
-        m_fileBytes.resize(0);
+        QByteArray text = storage ? storage->takeText() : QByteArray();
+        text.resize(0);
         if (file.isOpen())
-            readWhole(file, m_fileBytes);
-        RegFileContents contents = parseRegFile(m_fileBytes, std::move(storage));
+            readWhole(file, text);
+        RegFileContents contents = parseRegFile(std::move(text), std::move(storage));
         m_kind = contents.kind;
         if (contents.readWhole()) {
             m_tree = std::move(contents.tree);
@@ -230,7 +231,6 @@ private:
     }
 
     QString m_path;
-    QByteArray m_fileBytes;
     FileStamp m_stamp;
     quint64 m_checkedIn = 0;
     std::unique_ptr<RegistryTree> m_tree;

@@ -60,28 +60,25 @@ RegistryTree::RegistryTree() {
     m_keys.emplace_back();
 }
 
-void RegistryTree::reset() {
+// A key section of a file takes some 64 bytes or more with its values.
+void RegistryTree::reset(QByteArray text) {
+    const auto sections = static_cast<std::size_t>(text.size() / 64);
     m_keys.clear();
+    m_keys.reserve(sections + 1);
     m_keys.emplace_back();
     m_values.clear();
-    m_bytes.clear();
+    m_values.reserve(sections);
+    m_bytes = std::move(text);
+    m_bytes.detach();
 }
 
-// A key section of a file takes some 64 bytes or more with its values, and what the tree
-// keeps of a file (names and data without quotes, escapes or hex digits) is never longer
-// than the file.
-void RegistryTree::reserveFor(qsizetype fileSize) {
-    const auto size = static_cast<std::size_t>(fileSize);
-    m_keys.reserve(size / 64 + 1);
-    m_values.reserve(size / 64);
-    m_bytes.reserve(size);
-}
-
+// Bytes already in the buffer are referred to where they are; others are added at its end.
 RegistryTree::Span RegistryTree::store(QByteArrayView bytes) {
-    if (bytes.data() >= m_bytes.data() && bytes.data() < m_bytes.data() + m_bytes.size())
-        return store(bytes.toByteArray());
-    const Span span{static_cast<qsizetype>(m_bytes.size()), bytes.size()};
-    m_bytes.append(bytes.data(), static_cast<std::size_t>(bytes.size()));
+    const char* start = m_bytes.constData();
+    if (!bytes.isEmpty() && bytes.data() >= start && bytes.data() < start + m_bytes.size())
+        return {bytes.data() - start, bytes.size()};
+    const Span span{m_bytes.size(), bytes.size()};
+    m_bytes.append(bytes);
     return span;
 }
 

@@ -1,7 +1,8 @@
 // The in-memory registry: a flat index of keys whose subkeys and values are found and ordered
 // without regard to case while keeping the spelling they were created with. Names and data
-// are Windows-1252 bytes kept in one buffer, so that a file of many keys is indexed in one
-// pass and dropped in one go.
+// are Windows-1252 bytes in one buffer: the text of the file the tree was read from, where
+// they are found (or decoded in place), followed by what later changes add. A file of many
+// keys is so indexed in one pass without copying its text, and dropped in one go.
 #pragma once
 
 #include "Registry.h"
@@ -12,7 +13,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
-#include <string>
+#include <utility>
 #include <vector>
 
 namespace kovaconf::platform::registry {
@@ -32,10 +33,13 @@ public:
 
     RegistryTree();
 
-    // Empties the tree to its root, keeping its memory for the next file.
-    void reset();
-    // Makes room for a tree read from a file of that many bytes.
-    void reserveFor(qsizetype fileSize);
+    // Empties the tree to its root around the text of a file, keeping its memory for the
+    // keys and values of that file. Names and data given as views into the text are kept
+    // where they are; the reader may rewrite (shorten) in place what no name or value uses yet.
+    void reset(QByteArray text);
+    char* text() { return m_bytes.data(); }
+    // Hands the buffer over (for the next file), leaving the tree without names.
+    QByteArray takeText() { return std::exchange(m_bytes, QByteArray()); }
 
     // A view into the tree's buffer: valid until the next change of the tree.
     QByteArrayView name(KeyId key) const { return bytes(m_keys[key].name); }
@@ -90,7 +94,7 @@ private:
     };
 
     QByteArrayView bytes(Span span) const {
-        return QByteArrayView(m_bytes.data() + span.offset, span.size);
+        return QByteArrayView(m_bytes.constData() + span.offset, span.size);
     }
     Span store(QByteArrayView bytes);
     // Where the name is among the key's subkeys or values (lower bound) and whether it is there.
@@ -103,7 +107,7 @@ private:
 
     std::vector<Key> m_keys;
     std::vector<StoredValue> m_values;
-    std::string m_bytes;
+    QByteArray m_bytes;
 };
 
 } // namespace kovaconf::platform::registry
