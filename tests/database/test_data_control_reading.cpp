@@ -118,13 +118,20 @@ TEST_F(DataControlReadingTest, ChangesByAnotherUserBeforeARowIsReadShowAsTheyAre
     const int deleted = 6000;
     const qint64 changedId = before.at(changed).first().toLongLong();
     const qint64 deletedId = before.at(deleted).first().toLongLong();
-    sql(file, QStringLiteral("UPDATE TAB_COMUNI SET CAP = '99999' WHERE rowid = ?"), {changedId});
+    sql(file,
+        QStringLiteral("UPDATE TAB_COMUNI SET CAP = '99999', IDCODFIS = NULL "
+                       "WHERE rowid = ?"),
+        {changedId});
     sql(file, QStringLiteral("DELETE FROM TAB_COMUNI WHERE rowid = ?"), {deletedId});
     sql(file, QStringLiteral("INSERT INTO TAB_COMUNI VALUES ('   ', 'AAA ALTRO', 'XX', ' ', '')"));
     QSignalSpy failures(&control, &DataControl::readFailed);
 
     EXPECT_EQ(control.recordCount(), before.size());
     EXPECT_EQ(control.value(changed, 3).toString(), QStringLiteral("99999"));
+    EXPECT_EQ(
+        row(changed),
+        sql(file, QStringLiteral("SELECT * FROM TAB_COMUNI WHERE rowid = ?"), {changedId}).first())
+        << "values as Qt Sql reads them";
     EXPECT_EQ(row(deleted), QVariantList(5));
     EXPECT_EQ(row(deleted + 1), before.at(deleted + 1).mid(1));
     EXPECT_TRUE(failures.isEmpty());
