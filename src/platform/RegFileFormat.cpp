@@ -130,7 +130,8 @@ qsizetype unquote(QByteArrayView text, char* out, qsizetype* end) {
         qsizetype stop = position;
         while (stop < text.size() && text[stop] != '"' && text[stop] != '\\')
             ++stop;
-        std::memmove(out + length, text.data() + position, std::size_t(stop - position));
+        if (out + length != text.data() + position)
+            std::memmove(out + length, text.data() + position, std::size_t(stop - position));
         length += stop - position;
         if (stop == text.size())
             return -1;
@@ -399,6 +400,8 @@ bool Parser::parseValueLine(QByteArrayView line) {
 std::optional<std::uint32_t> Parser::parseData(QByteArrayView data) {
     char* out = writable(data.data());
     if (data.startsWith('"')) {
+        // The text stays where it is until its first escape.
+        ++out;
         qsizetype end = 0;
         const qsizetype length = unquote(data, out, &end);
         if (length < 0) {
