@@ -77,23 +77,42 @@ char16_t IniDocument::unitAt(qsizetype offset) const {
     return m_encoding.unitAt(m_bytes, offset);
 }
 
+qsizetype IniDocument::findUnit(qsizetype from, qsizetype to, char16_t wanted) const {
+    // A single-byte file is searched by the library, the bytes of ASCII characters being never
+    // part of another character in the encodings read.
+    if (m_encoding.unitSize() == 1) {
+        const qsizetype found =
+            QByteArrayView(m_bytes).sliced(from, to - from).indexOf(static_cast<char>(wanted));
+        return found < 0 ? to : from + found;
+    }
+    for (qsizetype offset = from; offset < to; offset += m_encoding.unitSize()) {
+        if (unitAt(offset) == wanted)
+            return offset;
+    }
+    return to;
+}
+
 void IniDocument::splitLines() {
     const qsizetype unit = m_encoding.unitSize();
     const qsizetype size = m_bytes.size();
-    qsizetype position = m_encoding.byteOrderMarkSize();
-    qsizetype lineBegin = position;
-    while (position + unit <= size) {
-        const char16_t c = unitAt(position);
-        if (c != u'\r' && c != u'\n') {
-            position += unit;
-            continue;
-        }
-        const qsizetype contentEnd = position;
-        position += unit;
-        if (c == u'\r' && position + unit <= size && unitAt(position) == u'\n')
-            position += unit;
-        m_lines.push_back(Line{lineBegin, contentEnd, position, LineKind::Other, {}, {}});
-        lineBegin = position;
+    const qsizetype first = m_encoding.byteOrderMarkSize();
+    // A trailing odd byte of a UTF-16 file is no unit: it ends the last line.
+    const qsizetype unitsEnd = first + (size - first) / unit * unit;
+    qsizetype lineBegin = first;
+    // The next LF, looked for again only once passed, so that a file whose lines end in CR
+    // alone is not searched to its end for every line.
+    qsizetype nextLineFeed = -1;
+    while (lineBegin < unitsEnd) {
+        if (nextLineFeed < lineBegin)
+            nextLineFeed = findUnit(lineBegin, unitsEnd, u'\n');
+        const qsizetype contentEnd = findUnit(lineBegin, nextLineFeed, u'\r');
+        if (contentEnd == unitsEnd)
+            break;
+        qsizetype next = contentEnd + unit;
+        if (contentEnd != nextLineFeed && next == nextLineFeed)
+            next += unit;
+        m_lines.push_back(Line{lineBegin, contentEnd, next, LineKind::Other, {}, {}});
+        lineBegin = next;
     }
     if (lineBegin < size)
         m_lines.push_back(Line{lineBegin, size, size, LineKind::Other, {}, {}});
@@ -149,9 +168,7 @@ void IniDocument::classifyLines() {
         }
         if (m_sections.empty())
             continue;
-        qsizetype equals = first;
-        while (equals < end && unitAt(equals) != u'=')
-            equals += unit;
+        const qsizetype equals = findUnit(first, end, u'=');
         if (equals == end)
             continue;
         line.kind = LineKind::Key;

@@ -57,6 +57,8 @@ private:
     void classifyLines();
     void addSection(const QString& name, qsizetype headerLine);
     char16_t unitAt(qsizetype unitIndex) const;
+    // The offset of the first such unit in [from, to) (both on unit boundaries), or `to`.
+    qsizetype findUnit(qsizetype from, qsizetype to, char16_t wanted) const;
 
     QByteArray m_bytes;
     IniEncoding m_encoding;

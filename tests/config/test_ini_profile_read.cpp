@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FirstDuplicateKeyWins", "[s]\r\nk=1\r\nK=2\r\n", u"s", u"k", 1, u"1"},
         ReadCase{"LfLineEnds", "[s]\nj=1\nk=v\n", u"s", u"k", 1, u"v"},
         ReadCase{"CrLineEnds", "[s]\rj=1\rk=v\r", u"s", u"k", 1, u"v"},
+        ReadCase{"MixedLineEnds", "[s]\rj=1\n\rk=v\r\r\nl=w", u"s", u"l", 1, u"w"},
         ReadCase{"NoFinalLineEnd", "[s]\r\nk=v", u"s", u"k", 1, u"v"},
         ReadCase{"EmptyValueCountsZero", "[s]\r\nk=\r\n", u"s", u"k", 0, u""},
         ReadCase{"MissingKeyGivesDefault", "[s]\r\n", u"s", u"k", 0, u""},

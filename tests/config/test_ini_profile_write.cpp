@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "[s]\r\nk= \"x\" \r\n"},
         WriteCase{"UntouchedLinesKeepTheirEnds", "[a]\nk=1\nj=2\n", u"a", u"k", u"9", true,
                   "[a]\nk=9\r\nj=2\n"},
+        WriteCase{"MixedLineEndsKept", "[a]\rj=1\n\rk=1\r\r\nl=2", u"a", u"k", u"9", true,
+                  "[a]\rj=1\n\rk=9\r\n\r\nl=2"},
         WriteCase{"SameValueLeavesFileAlone", "[a]\nk=1\n", u"a", u"k", u"1", true, "[a]\nk=1\n"},
         WriteCase{"FirstDuplicateKeyChanged", "[a]\r\nk=1\r\nk=2\r\n", u"a", u"K", u"3", true,
                   "[a]\r\nk=3\r\nk=2\r\n"},
