@@ -3,16 +3,20 @@
 # "fuzz" preset) and runs it for SECONDS, with the dictionary fuzz/TARGET.dict: nine tenths of
 # the time on fuzz/corpus-TARGET, seeded from fuzz/seeds/TARGET, the last tenth on
 # fuzz/corpus-TARGET-large, seeded from the same seeds and the large files of
-# fuzz/make-large-seeds.sh. Findings go to fuzz/artifacts/; the statistics of each part
-# (executions, coverage, crashes), their total and the size of each corpus to the terminal.
+# fuzz/make-large-seeds.sh. With PROCESSES above 1 (for a machine with cores to spare), the
+# main part runs in libFuzzer's fork mode with that many processes; the large part always runs
+# in one, as fork mode would drop the large files once they find nothing new. Findings go to
+# fuzz/artifacts/; the statistics of each part (executions, coverage, crashes), their total and
+# the size of each corpus to the terminal.
 set -euo pipefail
 
 if [ $# -lt 1 ]; then
-  echo "usage: fuzz/run.sh TARGET [SECONDS]" >&2
+  echo "usage: fuzz/run.sh TARGET [SECONDS [PROCESSES]]" >&2
   exit 2
 fi
 target=$1
 seconds=${2:-600}
+processes=${3:-1}
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
 
@@ -66,14 +70,21 @@ if [ -n "$(ls -A "$generated")" ]; then
   mkdir -p "$large_corpus"
 fi
 status=0
-fuzz -max_total_time=$((seconds - large_seconds)) -entropic_scale_per_exec_time=1 \
-  "$corpus" "${seeds[@]}" || status=$?
+main_options=(-max_total_time=$((seconds - large_seconds)) -entropic_scale_per_exec_time=1)
+if [ "$processes" -gt 1 ]; then
+  main_options+=(-fork="$processes")
+fi
+fuzz "${main_options[@]}" "$corpus" "${seeds[@]}" || status=$?
 if [ "$status" -eq 0 ] && [ "$large_seconds" -gt 0 ]; then
   fuzz -max_total_time="$large_seconds" -keep_seed=1 \
     "$large_corpus" "${seeds[@]}" "$generated/" || status=$?
 fi
 
-executions=$(awk '/^stat::number_of_executed_units:/ { total += $2 } END { print total + 0 }' "$log")
+# One process ends with its count; fork mode counts the executions of all its processes on each
+# line of progress.
+executions=$(awk '/^stat::number_of_executed_units:/ { total += $2 }
+                  /^#[0-9]+: cov:/ { forked = substr($1, 2) + 0 }
+                  END { print total + forked }' "$log")
 echo "executions: $executions in all"
 for folder in "$corpus" "$large_corpus"; do
   [ -d "$folder" ] || continue
