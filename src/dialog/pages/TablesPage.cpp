@@ -52,8 +52,6 @@ TablesPage::TablesPage(DialogState& state, widgets::Prompt& prompt, QWidget* par
     ui->setupUi(this);
     m_gridBollo = std::make_unique<widgets::DataGrid>(ui->DataGridBollo, bolloColumns());
     m_gridCom = std::make_unique<widgets::DataGrid>(ui->DataGridCom, comuniColumns());
-    // The authorisation details wrap within their column, so those rows grow to show them.
-    ui->DataGridBollo->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     widgets::UpperCaseTyping::install(ui->txtloc);
     widgets::UpperCaseTyping::install(ui->txtpv);
     widgets::TextLengthLimit::install(ui->txtest, txtestMaxLength);
@@ -165,6 +163,8 @@ void TablesPage::opttab_Click() {
     ui->cmddb_3->setVisible(comuni);
     ui->DataGridCom->setVisible(comuni);
     ui->Framcom->setVisible(comuni);
+    if (!comuni)
+        fitBolloRowsToText();
     ui->DataGridBollo->setVisible(!comuni);
     ui->Framestr->setVisible(!comuni);
     enableFields(selectedFields(), false);
@@ -268,6 +268,13 @@ void TablesPage::registraBollo() {
     setRegistrationEnabled(false);
     setCommandsEnabled(false);
     state().NuovoRecord = false;
+}
+
+// The authorisation details wrap within their column, so those rows grow to show them.
+// Sizing a row lays out its text: the grid's rows are sized once it is first shown, and
+// the dialog opens without laying out a grid that it does not show.
+void TablesPage::fitBolloRowsToText() {
+    ui->DataGridBollo->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
 
 void TablesPage::emptyBolloFields() {

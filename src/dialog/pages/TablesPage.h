@@ -77,6 +77,7 @@ private:
     void reportReadFailure(const QString& reason);
 
     void registraBollo();
+    void fitBolloRowsToText();
     void emptyBolloFields();
     void showBolloRecord();
 

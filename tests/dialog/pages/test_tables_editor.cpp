@@ -1,5 +1,6 @@
 // The shared editor of the "Tabelle" page on the virtual stamp-duty authorisations: the
 // table switch, the command row, the registration, the cancel and the deletion.
+#include "DatabaseFixture.h"
 #include "TablesPageFixture.h"
 #include "WriteLock.h"
 #include "dialog/DialogState.h"
@@ -10,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QTableView>
 
 namespace {
 
@@ -312,4 +314,22 @@ TEST_F(TablesEditorTest, EveryFieldTakesAtMostItsLongestInput) {
             qobject_cast<QPlainTextEdit*>(widget)->paste();
         EXPECT_EQ(text(f.field).size(), f.longest) << f.field;
     }
+}
+
+TEST_F(TablesEditorTest, AnAuthorisationGrowsToShowItsWrappedDetails) {
+    QString details;
+    for (int i = 0; i < 40; ++i)
+        details += QStringLiteral("Aut. n. %1 ").arg(i);
+    kovaconf::testing::runSql(state.connections.cnPra().dataSource(),
+                              QStringLiteral("UPDATE BOLLO_VIRTUALE SET ESTREMI_AUTORIZZAZIONE = ? "
+                                             "WHERE CODPRV = 'MI'"),
+                              {details});
+    page->bind();
+    selectBollo();
+    auto* grid = control<QTableView>(*page, "DataGridBollo");
+    const int line = grid->fontMetrics().height();
+    EXPECT_GT(grid->rowHeight(1), 3 * line);
+    click("opttab_0");
+    selectBollo();
+    EXPECT_GT(grid->rowHeight(1), 3 * line);
 }
