@@ -61,8 +61,12 @@ void DataGrid::bind(database::DataControl* dataControl) {
 void DataGrid::unbind() {
     if (m_dataControl)
         disconnect(m_dataControl, nullptr, this, nullptr);
-    m_view->setModel(nullptr);
-    m_model.reset();
+    // A view without a model rebuilds its headers and selection all the same when it is
+    // given none: a grid never bound is left as it is.
+    if (m_model) {
+        m_view->setModel(nullptr);
+        m_model.reset();
+    }
     m_dataControl.clear();
     m_following = false;
 }
