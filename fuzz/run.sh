@@ -49,6 +49,11 @@ fi
 # would drop them after one run, and keeps what it finds in a corpus of its own.
 # max_len stays far above any real QUARO.INI or registry file, so that no mutant of one is cut
 # short.
+# The allocation stacks AddressSanitizer records at every allocation cost the registry target,
+# which allocates a string per key, name and value, a quarter of its time: they are left out
+# (malloc_context_size=0). A finding is reported with the stack of the faulty access; run its
+# artifact again with the target alone (build/fuzz/fuzz/fuzz_TARGET ARTIFACT) to see where the
+# memory was allocated and freed. An ASAN_OPTIONS of the caller is taken as it is.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0}
 
 log=build/fuzz/run-$target.log
