@@ -4,6 +4,7 @@
 #include "platform/KovaError.h"
 
 #include <QTimer>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -84,7 +85,11 @@ TEST_P(FailedLoad, OkKeepsEveryEntryTheFileHolds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachRequiredEntry, FailedLoad, ::testing::ValuesIn(requiredEntries));
+// Tests named by the entry ("Pathnames_Homedir"), the same in every build.
+INSTANTIATE_TEST_SUITE_P(EachRequiredEntry, FailedLoad, ::testing::ValuesIn(requiredEntries),
+                         [](const ::testing::TestParamInfo<EntryName>& entry) {
+                             return std::string(entry.param.section) + '_' + entry.param.key;
+                         });
 
 class MissingEntriesNotice : public DialogFixture {
 protected:
