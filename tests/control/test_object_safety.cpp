@@ -6,6 +6,7 @@
 #include "control/ObjectSafety.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace kovaconf::control {
 namespace {
@@ -27,6 +28,12 @@ struct GetCase {
     HRESULT result;
     std::uint32_t enabled;
 };
+
+// Cases are printed by their names, so that the tests keep their names from one build to the
+// next.
+void PrintTo(const GetCase& getCase, std::ostream* out) {
+    *out << getCase.name;
+}
 
 class GetInterfaceSafetyOptions : public ::testing::TestWithParam<GetCase> {};
 
@@ -59,6 +66,10 @@ struct SetCase {
     std::uint32_t enabled;
     HRESULT result;
 };
+
+void PrintTo(const SetCase& setCase, std::ostream* out) {
+    *out << setCase.name;
+}
 
 class SetInterfaceSafetyOptions : public ::testing::TestWithParam<SetCase> {};
 

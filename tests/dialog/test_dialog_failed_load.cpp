@@ -4,6 +4,7 @@
 #include "platform/KovaError.h"
 
 #include <QTimer>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,6 +57,11 @@ const EntryName keptEntries[] = {
     {"Firma", "ProgrammaFirma"},
     {"Export", "FlagParcellazione"},
 };
+
+// Printed as section/key, so that the tests keep their names from one build to the next.
+void PrintTo(const EntryName& entry, std::ostream* out) {
+    *out << entry.section << '/' << entry.key;
+}
 
 class FailedLoad
     : public DialogFixture

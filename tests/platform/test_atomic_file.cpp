@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <functional>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -42,6 +43,11 @@ struct ReplaceCase {
     bool unprivileged = false;
     bool needsRoot = false;
 };
+
+// Printed by its name, so that the tests keep their names from one build to the next.
+void PrintTo(const ReplaceCase& replaceCase, std::ostream* out) {
+    *out << replaceCase.name;
+}
 
 class AtomicReplace : public ::testing::TestWithParam<ReplaceCase> {};
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace kovaconf::platform;
 
@@ -11,6 +12,11 @@ struct ReasonCase {
     int code;
     const char16_t* expected;
 };
+
+// Printed by its code, so that the tests keep their names from one build to the next.
+void PrintTo(const ReasonCase& reason, std::ostream* out) {
+    *out << reason.code;
+}
 
 class SystemReasonTest : public ::testing::TestWithParam<ReasonCase> {};
 

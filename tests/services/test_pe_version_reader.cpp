@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <gmock/gmock.h>
+#include <ostream>
 
 namespace kovaconf::services {
 namespace {
@@ -37,6 +38,11 @@ const FixtureCase kFixtures[] = {
     {"parts64.dll", FileVersion{1, 40000, 3, 65535}},
     {"noversion32.dll", std::nullopt},
 };
+
+// Printed by its file, so that the tests keep their names from one build to the next.
+void PrintTo(const FixtureCase& fixture, std::ostream* out) {
+    *out << fixture.file;
+}
 
 class PeFixture : public ::testing::TestWithParam<FixtureCase> {};
 
