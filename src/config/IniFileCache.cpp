@@ -1,6 +1,7 @@
 #include "IniFileCache.h"
 
 #include "platform/ErrorReasons.h"
+#include "platform/FactsScope.h"
 
 #include <QFile>
 #include <QMutexLocker>
@@ -65,6 +66,7 @@ IniFileCache::Result IniFileCache::load(const QString& nativePath) {
         const auto entry = m_entries.find(nativePath);
         if (entry != m_entries.end() && entry->stamp == before) {
             entry->lastUse = ++m_useCounter;
+            entry->checkedIn = platform::FactsScope::current();
             return {Status::Loaded, entry->document, {}};
         }
     }
@@ -84,6 +86,18 @@ IniFileCache::Result IniFileCache::load(const QString& nativePath) {
         after.size == bytes.size())
         remember(nativePath, after, document);
     return {Status::Loaded, document, {}};
+}
+
+IniFileCache::Result IniFileCache::loadForRead(const QString& nativePath) {
+    if (const quint64 operation = platform::FactsScope::current(); operation != 0) {
+        QMutexLocker lock(&m_mutex);
+        const auto entry = m_entries.find(nativePath);
+        if (entry != m_entries.end() && entry->checkedIn == operation) {
+            entry->lastUse = ++m_useCounter;
+            return {Status::Loaded, entry->document, {}};
+        }
+    }
+    return load(nativePath);
 }
 
 void IniFileCache::invalidate(const QString& nativePath) {
@@ -111,7 +125,8 @@ void IniFileCache::remember(const QString& nativePath, const Stamp& stamp,
         }
         m_entries.erase(oldest);
     }
-    m_entries.insert(nativePath, Entry{stamp, std::move(document), ++m_useCounter});
+    m_entries.insert(nativePath, Entry{stamp, std::move(document), ++m_useCounter,
+                                       platform::FactsScope::current()});
 }
 
 } // namespace kovaconf::config

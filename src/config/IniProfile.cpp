@@ -40,11 +40,11 @@ IniFileCache::Result loadForReading(const QString& filePath) {
     const QString known = platform::toNativePathOfFileLookedAt(windowsPath);
     if (known.isEmpty())
         return {};
-    const IniFileCache::Result loaded = IniFileCache::instance().load(known);
+    const IniFileCache::Result loaded = IniFileCache::instance().loadForRead(known);
     if (loaded.status != IniFileCache::Status::Missing)
         return loaded;
     const QString fresh = platform::toNativePath(windowsPath);
-    return fresh == known ? loaded : IniFileCache::instance().load(fresh);
+    return fresh == known ? loaded : IniFileCache::instance().loadForRead(fresh);
 }
 
 bool fail(QString* error, const QString& reason) {

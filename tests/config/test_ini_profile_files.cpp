@@ -1,6 +1,7 @@
 #include "TempPrefix.h"
 #include "config/IniFileCache.h"
 #include "config/IniProfile.h"
+#include "platform/FactsScope.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -133,6 +134,29 @@ TEST(IniFile, ChangeByAnotherProcessIsSeenByTheNextRead) {
     ASSERT_TRUE(other.waitForFinished());
     ASSERT_EQ(other.exitCode(), 0);
     EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("due"));
+}
+
+// The reads of one operation see one version of the file, but its own writes at once; the next
+// operation sees what another process wrote in between.
+TEST(IniFile, ReadsOfOneOperationSeeItsWritesAndTheNextOneSeesOtherProcesses) {
+    const TempPrefix prefix;
+    prefix.writeFile(nativeName, "[s]\r\nk=uno\r\n");
+    QThread::msleep(150); // a file is kept only once it has settled
+    {
+        const kovaconf::platform::FactsScope operation;
+        ASSERT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("uno"));
+        ASSERT_TRUE(writePrivateProfileString(QStringLiteral("s"), QStringLiteral("k"),
+                                              QStringLiteral("due"), filePath));
+        EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("due"));
+    }
+    QThread::msleep(150);
+    {
+        const kovaconf::platform::FactsScope operation;
+        ASSERT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("due"));
+    }
+    prefix.writeFile(nativeName, "[s]\r\nk=tre\r\n");
+    const kovaconf::platform::FactsScope operation;
+    EXPECT_EQ(read(QStringLiteral("s"), QStringLiteral("k")), QStringLiteral("tre"));
 }
 
 // Between two reads another process renames a folder on the file's path to another spelling:
