@@ -54,6 +54,7 @@ namespace {
 struct DirectoryFacts {
     quint64 revision = 0;
     std::optional<QString> systemWindows;
+    QString userWindows;
     QString windows;
     QString system;
 };
@@ -65,8 +66,8 @@ DirectoryFacts readDirectoryFacts(quint64 revision) {
         directoryFact(QStringLiteral("windowsDirectory"), QStringLiteral("C:\\WINDOWS"));
     if (booleanFact(QStringLiteral("hasSystemWindowsDirectory"), true))
         facts.systemWindows = machineWindows;
-    const QString perUser = directoryFact(QStringLiteral("userWindowsDirectory"), QString());
-    facts.windows = perUser.isEmpty() ? machineWindows : perUser;
+    facts.userWindows = directoryFact(QStringLiteral("userWindowsDirectory"), QString());
+    facts.windows = facts.userWindows.isEmpty() ? machineWindows : facts.userWindows;
     facts.system =
         directoryFact(QStringLiteral("systemDirectory"), QStringLiteral("C:\\WINDOWS\\SYSTEM32"));
     return facts;
@@ -89,7 +90,7 @@ std::optional<QString> systemWindowsDirectory() {
 }
 
 QString userWindowsDirectoryFact() {
-    return directoryFact(QStringLiteral("userWindowsDirectory"), QString());
+    return directoryFacts().userWindows;
 }
 
 QString windowsDirectory() {
